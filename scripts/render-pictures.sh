@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Renders the pictures of the resource bundle (Imag/*.png) from their SVG
+# sources in Imag/src/, at the sizes listed in Imag/pictures.txt.
+#
+#   scripts/render-pictures.sh          regenerate the SVGs with
+#                                       scripts/make-pictures.py, then render
+#   scripts/render-pictures.sh --svg    render the SVGs as they are (after
+#                                       editing one by hand)
+#
+# Only this script needs the rasteriser; the build uses the committed PNGs.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if ! command -v rsvg-convert >/dev/null; then
+    sudo_cmd=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Need root or sudo to install librsvg2-bin" >&2; exit 1; }
+        sudo_cmd=(sudo)
+    fi
+    echo "Installing librsvg2-bin"
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends librsvg2-bin </dev/null
+fi
+
+if [ "${1:-}" != "--svg" ]; then
+    python3 "$root/scripts/make-pictures.py"
+fi
+
+count=0
+while read -r name width height; do
+    [ -n "$name" ] || continue
+    src="$root/Imag/src/${name%.png}.svg"
+    [ -f "$src" ] || { echo "Missing source: $src" >&2; exit 1; }
+    rsvg-convert --format=png --width="$width" --height="$height" \
+        --output="$root/Imag/$name" "$src"
+    count=$((count + 1))
+done <"$root/Imag/pictures.txt"
+echo "$count pictures rendered into $root/Imag"

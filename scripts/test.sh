@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything with the sanitizers and runs the whole test suite on a 1920x1080 X server.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup-deps.sh" --tests
+cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=Debug -DDARVO_SANITIZE=ON >/dev/null
+cmake --build "$root/build-tests" -j"$(nproc)"
+cd "$root/build-tests"
+# GUI tests share one X server, so they run one after another: focus and active windows stay theirs.
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 300 </dev/null

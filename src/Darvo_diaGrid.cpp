@@ -1,0 +1,4 @@
+/**
+ * @brief The title grid and its frame.
+ */
+#include "Darvo_diaGrid.h"

@@ -1,0 +1,293 @@
+/**
+ * @brief Application core: construction, screen records, the fullscreen window stack and the style sheet.
+ */
+#include "Darvo_diaGrid.h"
+#include "Darvo_diaSkin.h"
+#include "Darvo_winMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+
+// The resource bundle lives in a static library; this pulls it into whoever links the library.
+static void fInitResources() { Q_INIT_RESOURCE(darvo_res); }
+
+winMain::winMain() {
+    fInitResources();
+
+    // Line records start empty; their defaults come with the display.
+    objRow0 = objRow1 = objRow2 = objRow3 = objRow4 = objRows();
+
+    g1rst = true;
+    gAcce = 0;
+    gAuto = false;
+    gConf = 0;
+    gGridCols = 4;
+
+    gHome = QDir::homePath() + "/.darvo";
+    if (!QDir(gHome).exists()) QDir().mkdir(gHome); // a failure only means no general settings
+    gHome += "/";
+
+    gFile = QString();
+    gGridNext = 0;
+    gLogo = false;
+    gManu = false;
+    gPuls = 100;
+    gJump = 0;
+    gSett = false;
+    gShedStat = false;
+    gSrtx = false;
+    gTest = false;
+    gVers = "2.9.5";
+    gWork = false;
+    gBackDial = gColoDial = gConfDial = gExitDial = gFileDial = gInfoDial = false;
+    gFontDial = gGridDial = gHelpDial = gOutlDial = gWindDial = false;
+    gGridShow = false;
+    gSettShow = false;
+    gFileEnco = true;
+    gLang = 0;
+    gShed = 0;
+    gPlay = false;
+    gSecoText = false;
+    gSecoItal = false;
+    gGridEdit = true;
+    gGridSave = false;
+    gGridColoDark = true;
+    gSettGene = false;
+    gSettFile = false;
+
+    gColoGray = "#444444";
+    gWindBack = "#000000";
+    gRowsBack = "#000000";
+    gRowsColo = "#ffffff";
+    gOutlColo = "#ffff00";
+    gGridBack = "#222222";
+    gGridColo = "#ffffff";
+    gGridSele = "#0055aa";
+    gErroBack = QColor("#ff0000");
+    gErroColo = QColor("#ffffff");
+
+    gSystFontFami = QApplication::font().family();
+    gRowsFont = QFont(gSystFontFami, 22, QFont::Normal, false);
+    gGridFont = QFont(gSystFontFami, 9, QFont::Normal, false);
+
+    // The order matters: styles before widgets, texts before labels, the bar before the
+    // display stacked under it, the display before the settings window reads it, the
+    // logo over everything, and the settings last, onto widgets that all exist.
+    fApplInit();
+    fWindStyle();
+    fLangFileRead();
+    fWindCrea();
+    fMenuCrea();
+    fRowsCrea();
+    fRowsFramCent();
+    fSettCrea();
+    fGridCrea();
+    fWindLogo();
+    fConfRead();
+}
+
+winMain::~winMain() = default;
+
+void winMain::fApplInit() {
+    const QSize qDesk = fDeskSize();
+    objWind.widt = qDesk.width();
+    objWind.heig = qDesk.height();
+    objWind.midW = objWind.widt / 2;
+    objWind.midH = objWind.heig / 2;
+    objWind.basW = objWind.widt - 2;
+    objWind.basH = objWind.heig - 2;
+
+    objRowsNumb = objMinMax();
+    objRowsNumb.mini = 1;
+    objRowsNumb.maxi = 4;
+    objRowsNumb.val0 = objRowsNumb.valu = 4;
+
+    objRowsWidt = objMinMax();
+    objRowsWidt.mini = 100;
+    objRowsWidt.maxi = objRowsWidt.val0 = objRowsWidt.valu = objWind.basW;
+
+    objRowsHeig = objMinMax();
+    objRowsHeig.mini = 0;
+    objRowsHeig.maxi = 100;
+    objRowsHeig.val0 = objRowsHeig.valu = 30;
+
+    objRowsSpac = objMinMax();
+    objRowsSpac.mini = -20;
+    objRowsSpac.maxi = 200;
+    objRowsSpac.val0 = objRowsSpac.valu = 0;
+
+    objRowsRota = objMinMax();
+    objRowsRota.dmin = -5.0;
+    objRowsRota.dmax = 5.0;
+    objRowsRota.dstp = 0.1;
+    objRowsRota.dbas = objRowsRota.dval = 0.0;
+
+    objRowsOutl = objMinMax();
+    objRowsOutl.mini = 0;
+    objRowsOutl.maxi = 30;
+    objRowsOutl.val0 = objRowsOutl.valu = 0;
+
+    objJumpBase = objMinMax();
+
+    setGeometry(0, 0, objWind.widt, objWind.heig);
+    setWindowFlags(Qt::FramelessWindowHint);
+}
+
+void winMain::fWindCrea() {
+    winFram = new QMainWindow(this);
+    winFram->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
+    winFram->setGeometry(0, 0, objWind.widt, objWind.heig);
+    winFram->showFullScreen();
+    // The window stack is a window of its own, so key presses stop at it; pass them on.
+    winFram->installEventFilter(this);
+
+    winWind = new QWidget(winFram);
+    winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
+    winWind->setContentsMargins(0, 0, 0, 0);
+    const QPixmap pCurs(":/Imag/Darvo_curV.png");
+    if (!pCurs.isNull()) winWind->setCursor(QCursor(pCurs, pCurs.width() / 2, pCurs.height() / 2));
+    winWind->setFocus();
+    winFram->setCentralWidget(winWind);
+
+    fTestCard(true);
+}
+
+void winMain::fWindClear() { winWind->setStyleSheet("background-color:#000000;color:#ffffff;border:none;"); }
+
+void winMain::fWindTask() {
+    objWind.heig = fDeskSize().height();
+    if (radTaskShow && radTaskShow->isChecked()) {
+        QScreen* pScre = QGuiApplication::primaryScreen();
+        if (pScre) objWind.heig = pScre->availableGeometry().height();
+    }
+    setFixedSize(objWind.widt, objWind.heig);
+    winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
+    fraMenu->iY = objWind.heig - fraMenu->iH - 1;
+    fraMenu->move(fraMenu->iX, fraMenu->iY);
+    if (diaSett) diaSett->fRePosi();
+    if (gGridShow && diaGrid) diaGrid->fRePosi();
+}
+
+void winMain::fWindInit() {
+    if (gWork) return;
+    if (QFile::exists(gHome + "darvo.cfg")) {
+        gConf = 1;
+        gSettGene = true;
+        fConfRead();
+    }
+    fWindBack();
+    fSettAdapt();
+}
+
+bool winMain::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == winFram && ev->type() == QEvent::KeyPress) {
+        fKeySend(this, static_cast<QKeyEvent*>(ev));
+        return true;
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+void winMain::keyPressEvent(QKeyEvent* qe) {
+    // The keyboard map comes with stepping and the timer; until then keys go to the base class.
+    QWidget::keyPressEvent(qe);
+}
+
+void winMain::fWindStyle() {
+    const QString F = gSystFontFami;
+    gGriCStyl = "background-color:#222222;color:#ffffff;selection-background-color:#0055aa;"
+                "selection-color:#ffffff;border:none;";
+    gExplDisa = "color:#555555;border:none;";
+    gClokStyl = "font:normal 11px " + F + ";background-color:#000000;color:#555555;border:none;";
+    gTestStyl = "font:normal 9px " + F + ";background-color:#ff0000;color:#ffffff;border:none;border-radius:0px;";
+    gTestFramStyl = "background-color:transparent;color:transparent;border:1px solid #ff0000;border-radius:0px;";
+    gTimeStyl = "font:normal 11px " + F +
+                ";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;";
+    gPulsStyl = "font:normal 10px " + F +
+                ";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;height:20px;"
+                "width:20px;";
+    gExplStyl = "font:normal 9px " + F + ";color:#555555;border:none;";
+    gHideStyl = "background-color:#222222;color:#ffffff;border:1px solid #222222;border-radius:3px;";
+
+    QString sSpin;
+    for (const QString& sClass : {QString("QSpinBox"), QString("QDoubleSpinBox")}) {
+        sSpin += sClass + "::up-button {width:9px;height:7px;subcontrol-origin:border;subcontrol-position:top right;"
+                          "background-color:#eeeeee;border:1px solid #777777;border-top-right-radius:2px;}" +
+                 sClass + "::up-button:hover {background-color:#cbcbcb;}" + sClass +
+                 "::up-button:pressed {background-color:#eeeeee;}" + sClass +
+                 "::up-arrow {image:url(:/Imag/Darvo_spin_upup.png);}" + sClass + "::up-arrow:disabled, " + sClass +
+                 "::up-arrow:off {image:url(:/Imag/Darvo_spin_upup_disa.png);}" + sClass +
+                 "::down-button {width:9px;height:7px;subcontrol-origin:border;subcontrol-position:bottom right;"
+                 "background-color:#eeeeee;border:1px solid #777777;border-bottom-right-radius:2px;}" +
+                 sClass + "::down-button:hover {background-color:#cbcbcb;}" + sClass +
+                 "::down-button:pressed {background-color:#eeeeee;}" + sClass +
+                 "::down-arrow {image:url(:/Imag/Darvo_spin_down.png);}" + sClass + "::down-arrow:disabled, " +
+                 sClass + "::down-arrow:off {image:url(:/Imag/Darvo_spin_down_disa.png);}";
+    }
+
+    const QString sSheet =
+        "* {background-color:#000000;color:#ffffff;border:none;}"
+        "QLabel {font:normal 11px " + F + ";background-color:#151515;border:none;}"
+        "QRadioButton {border:none;min-height:16px;max-height:16px;min-width:64px;}"
+        "QRadioButton::indicator:checked {image:url(:/Imag/Darvo_butY.png);}"
+        "QRadioButton::indicator:unchecked {image:url(:/Imag/Darvo_butN.png);}"
+        "QMessageBox {background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;}"
+        "QPushButton {font:normal 11px " + F + ";height:20px;width:70px;background-color:#202020;color:#ffffff;"
+        "border:1px solid #555555;border-radius:3px;text-align:left;padding-left:2px;}"
+        "QPushButton:hover {border-color:#0055aa;}"
+        "QTabWidget {background-color:#151515;color:#ffffff;border:none;}"
+        "QTabWidget::pane {background-color:#151515;color:#ffffff;border:none;margin:0 0 0 0;}"
+        "QTabWidget::tab-bar {background-color:#151515;color:#ffffff;}"
+        "QTabWidget::tab {border:1px solid #ffffff;border-bottom-color:#151515;margin:5px;width:70px;height:20px;}"
+        "QTabBar::tab:selected {background-color:#0055aa;color:#000000;width:70px;height:20px;margin-bottom:1px;"
+        "margin-right:6px;border:1px solid #555555;border-radius:3px;}"
+        "QTabBar::tab:!selected {background-color:#151515;color:#ffffff;width:70px;height:20px;margin-bottom:1px;"
+        "margin-right:6px;border:1px solid #555555;border-radius:3px;}"
+        "QTabBar::tab:hover {border-color:#0055aa;}"
+        "QTableCornerButton::section {background:#151515;border:none;border-right:1px solid #0055aa;}"
+        "QHeaderView::section:horizontal {background-color:" + gGridBack + ";color:" + gGridBack + ";border:none;}"
+        "QHeaderView::section:vertical {font:normal 11px " + F + ";background:#151515;color:#0055aa;"
+        "padding-left:1px;border:1px solid #0055aa;border-top:0px;border-left:0px;}"
+        "QToolTip {font:normal 11px " + F + ";background-color:#33ff33;color:#000000;border-style:outset;"
+        "border:1px solid #33ff33;padding:0px;}"
+        "QScrollBar:vertical {width:10px;background-color:#aaaaaa;margin:10 0 10 0;}"
+        "QScrollBar::handle:vertical {background-color:#777777;min-height:30px;border-radius:4px;}"
+        "QScrollBar::handle:hover {background-color:#0055aa;}"
+        "QScrollBar::add-line:vertical {background-image:url(:/Imag/Darvo_scro_down.png); height:12px; "
+        "subcontrol-position:bottom;subcontrol-origin:margin;}"
+        "QScrollBar::sub-line:vertical {background-image:url(:/Imag/Darvo_scro_upup.png);height:12px;"
+        "subcontrol-position:top;subcontrol-origin:margin;}"
+        "QScrollBar::add-page:vertical {background:none;}"
+        "QScrollBar::sub-page:vertical {background:none;}"
+        "QScrollBar:horizontal {height:10px;background-color:#aaaaaa;margin:0 10px 0 10px;}"
+        "QScrollBar::handle:horizontal {background-color:#777777;min-width:30px;border-radius:4px;}"
+        "QScrollBar::handle:hover {background-color:#0055aa;}"
+        "QScrollBar::add-line:horizontal {background-image:url(:/Imag/Darvo_scro_righ.png); width:12px; "
+        "subcontrol-position:right;subcontrol-origin:margin;}"
+        "QScrollBar::sub-line:horizontal {background-image:url(:/Imag/Darvo_scro_left.png);width:12px;"
+        "subcontrol-position:left;subcontrol-origin:margin;}"
+        "QScrollBar::add-page:horizontal {background:none;}"
+        "QScrollBar::sub-page:horizontal {background:none;}"
+        "QProgressBar::chunk:horizontal {background:qlineargradient(x1:0,y1:0.5,x2:1,y2:0.5,stop:0 #0055aa,"
+        "stop:1 #222222);}"
+        "QCheckBox {spacing:2px;}"
+        "QCheckBox::indicator {width:16px;height:16px;}"
+        "QCheckBox::indicator:unchecked {image:url(:/Imag/Darvo_chck_unch.png);}"
+        "QCheckBox::indicator:checked {image:url(:/Imag/Darvo_chck_chck.png);}" +
+        sSpin;
+    qApp->setStyleSheet(sSheet);
+}
+
+void winMain::fMessNote(const QString& sKey) {
+    // The message box comes with the skinned dialogs.
+    Q_UNUSED(sKey);
+}
+
+// Not built yet: the logo and the screen colour.
+void winMain::fWindLogo() {}
+void winMain::fWindBack() {}

@@ -1,0 +1,95 @@
+#include "testutil.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace testutil {
+
+namespace {
+QString g_lastModalText;
+}
+
+void isolateHome() {
+    static QTemporaryDir s_home;
+    qputenv("HOME", s_home.path().toLocal8Bit());
+}
+
+void prepareApplication() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+
+QString fixture(const QString& sName) { return QStringLiteral(DARVO_FIXTURES) + "/" + sName; }
+
+void answerModal(const QString& sText, int iIndex, int iMs) {
+    auto* pTimer = new QTimer(qApp);
+    auto* pWaited = new int(0);
+    pTimer->setInterval(20);
+    QObject::connect(pTimer, &QTimer::timeout, [=]() {
+        *pWaited += 20;
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (pModal && pModal->isVisible()) {
+            QStringList sTexts;
+            for (QLabel* lab : pModal->findChildren<QLabel*>())
+                if (!lab->text().isEmpty()) sTexts << lab->text();
+            g_lastModalText = sTexts.join("\n");
+            const QList<QPushButton*> aButt = pModal->findChildren<QPushButton*>();
+            QPushButton* pHit = nullptr;
+            for (int i = 0; i < aButt.size(); ++i) {
+                if (sText.isEmpty() ? i == iIndex : aButt[i]->text() == sText) {
+                    pHit = aButt[i];
+                    break;
+                }
+            }
+            if (pHit)
+                pHit->click();
+            else if (auto* pDia = qobject_cast<QDialog*>(pModal))
+                pDia->reject();
+            else
+                pModal->close();
+        } else if (*pWaited < iMs) {
+            return;
+        }
+        pTimer->stop();
+        pTimer->deleteLater();
+        delete pWaited;
+    });
+    pTimer->start();
+}
+
+QString lastModalText() { return g_lastModalText; }
+
+void installModalWatchdog(int iMs) {
+    auto* pTimer = new QTimer(qApp);
+    auto* pSeen = new QWidget*(nullptr);
+    auto* pSince = new int(0);
+    pTimer->setInterval(250);
+    QObject::connect(pTimer, &QTimer::timeout, [=]() {
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (pModal != *pSeen) {
+            *pSeen = pModal;
+            *pSince = 0;
+            return;
+        }
+        if (!pModal) return;
+        *pSince += 250;
+        if (*pSince >= iMs) {
+            qWarning("closing a modal dialog nobody answered");
+            if (auto* pDia = qobject_cast<QDialog*>(pModal))
+                pDia->reject();
+            else
+                pModal->close();
+            *pSince = 0;
+        }
+    });
+    pTimer->start();
+}
+
+QImage labelImage(QWidget* lab) {
+    auto* pLab = qobject_cast<QLabel*>(lab);
+    if (!pLab) return QImage();
+    return pLab->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace testutil
