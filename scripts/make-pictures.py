@@ -290,12 +290,11 @@ def ico_font(p):
 
 
 def ico_test(p):
-    return [rect(0.5, 2.5, 15, 11, p["line"], "none", 1),
-            circle(8, 8, 4, p["bright"], p["acc"], 1),
-            line(8, 3, 8, 13, p["soft"], 1),
-            line(1, 8, 15, 8, p["soft"], 1),
-            rect(2, 4, 2, 2, None, p["bright"]),
-            rect(12, 10, 2, 2, None, p["bright"])]
+    # Colour bars: white, yellow, cyan, green, magenta, red, blue.
+    bars = ("#ffffff", "#f0d040", "#40c8d8", "#48b858", "#d050c8", "#e04848",
+            ACCENT)
+    body = [rect(1 + 2 * i, 3, 2, 10, None, c) for i, c in enumerate(bars)]
+    return body + [rect(0.5, 2.5, 15, 11, p["line"], "none", 1)]
 
 
 def ico_floppy16(p):
@@ -312,7 +311,7 @@ def ico_folder16(p):
 
 
 def arc_arrow(cx, cy, r, a0, a1, stroke, w, head):
-    """Clockwise arc from angle a0 to a1 (degrees) with a head at a1."""
+    """Clockwise arc from angle a0 to a1 (degrees) with an open head at a1."""
     t0, t1 = math.radians(a0), math.radians(a1)
     x0, y0 = cx + r * math.cos(t0), cy + r * math.sin(t0)
     x1, y1 = cx + r * math.cos(t1), cy + r * math.sin(t1)
@@ -320,17 +319,16 @@ def arc_arrow(cx, cy, r, a0, a1, stroke, w, head):
     d = f"M{n(x0)},{n(y0)} A{n(r)},{n(r)} 0 {large} 1 {n(x1)},{n(y1)}"
     tx, ty = -math.sin(t1), math.cos(t1)  # direction of travel
     nx, ny = math.cos(t1), math.sin(t1)  # outward
-    tip = (x1 + tx * head, y1 + ty * head)
-    pts = [(x1 + nx * head, y1 + ny * head), tip,
-           (x1 - nx * head, y1 - ny * head)]
-    return [path(d, stroke, "none", w), poly(pts, stroke, stroke, 1)]
+    wings = [(x1 - tx * head + nx * head, y1 - ty * head + ny * head), (x1, y1),
+             (x1 - tx * head - nx * head, y1 - ty * head - ny * head)]
+    return [path(d, stroke, "none", w), poly(wings, stroke, "none", w,
+                                             closed=False)]
 
 
 def ico_base(p):
     # Counter-clockwise "back to start" arrow: mirror a clockwise one.
-    body = arc_arrow(8, 8.5, 5.2, -60, 200, p["line"], 1.6, 2.6)
-    return [group(body, "matrix(-1 0 0 1 16 0)"),
-            circle(8, 8.5, 1.3, None, p["bright"])]
+    body = arc_arrow(8, 8.5, 5.5, -45, 250, p["line"], 1.6, 2.8)
+    return [group(body, "matrix(-1 0 0 1 16 0)")]
 
 
 def ico_flag(p):
@@ -342,10 +340,11 @@ def ico_flag(p):
 
 def ico_edit16(p):
     # Grid-cell pencil: light body with a blue edge reads on dark and white.
-    body = [rect(4, 6, 7.5, 4, ACCENT, "#dddddd", 1),
-            rect(2, 6, 2, 4, ACCENT, ACCENT, 1),
-            poly([(11.5, 6), (15, 8), (11.5, 10)], ACCENT, "#f0d9a0", 1),
-            poly([(13.6, 7.2), (15, 8), (13.6, 8.8)], None, "#222222")]
+    body = [rect(3.5, 5.5, 8, 5, ACCENT, "#e8e8e8", 0.9),
+            rect(1.5, 5.5, 2, 5, ACCENT, ACCENT, 0.9),
+            poly([(11.5, 5.5), (15.2, 8), (11.5, 10.5)], ACCENT, "#f0d9a0",
+                 0.9),
+            poly([(13.7, 7), (15.2, 8), (13.7, 9)], None, "#222222")]
     return [group(body, "rotate(-45 8 8)")]
 
 
@@ -498,15 +497,15 @@ def darvo_letters(x0, base, stroke, w):
 def ico_logo(p):
     body = [rect(0, 0, 250, 300, None, "#000000")]
     # A title frame with two lines of text: what the program shows.
-    body += [rect(40, 66, 170, 56, ACCENT, "none", 2, rx=4),
-             rect(60, 83, 130, 7, None, "#ffffff", rx=3.5),
-             rect(80, 98, 90, 7, None, "#bbbbbb", rx=3.5)]
+    body += [rect(40, 60, 170, 56, ACCENT, "none", 2, rx=4),
+             rect(60, 77, 130, 7, None, "#ffffff", rx=3.5),
+             rect(80, 92, 90, 7, None, "#bbbbbb", rx=3.5)]
     _, width = darvo_letters(0, 0, "#fff", 5)
     x0 = (250 - width) / 2 + 2.5
-    letters, _ = darvo_letters(x0, 196, "#ffffff", 5)
+    letters, _ = darvo_letters(x0, 190, "#ffffff", 5)
     body += letters
-    body += [line(70, 220, 180, 220, ACCENT, 1.5),
-             f'<text x="125" y="243" text-anchor="middle" '
+    body += [line(70, 214, 180, 214, ACCENT, 1.5),
+             f'<text x="125" y="237" text-anchor="middle" '
              f'font-family="DejaVu Sans, sans-serif" font-size="10" '
              f'letter-spacing="4" fill="#888888">SURTITLES</text>']
     return body

@@ -292,6 +292,8 @@ public:
     /// Label of display line n (1 to 4); any other n gives line 1.
     QLabel* fRowsLabe(int iR) const;
 
+    /// The message box with texts already looked up; true when the first button was pressed.
+    bool fMessShow(const QString& sMess, const QString& sBut1, const QString& sBut2 = QString());
     /// One-button notice with the text of a language key (the message box, "OK").
     void fMessNote(const QString& sKey);
 
@@ -302,10 +304,27 @@ public:
 
     // ---- Darvo_winMain_Grid.cpp: the title grid ----
     void fGridCrea();
+    /// Empties the table to its two sentinel rows.
+    void fGridZero();
+    /// A new selectable, enabled item in the grid font in cell (iR, iC).
+    void fGridItemSetx(const QString& sText, int iR, int iC);
     void fGridInit();
+    void fGridInitCols();
     void fGridInitRows();
-    /// A cell text without its tags, as measured for the widest lines.
+    void fGridTitle();
+    void fGridShow(bool bShow);
+    void fGridFocus();
+    void fGridRows(int pR);
+    /// A cell text trimmed and without its b, i and u tags, as measured for the widest lines.
     QString fGridTextClean(const QString& sText) const;
+
+    // ---- Darvo_winMain_File.cpp: title files ----
+    void fFileRead();
+    void fFileReadSrtx();
+    QString fFileLineForm(const QString& sLine);
+    void fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);
+    void fFileEncoding(const QString& sFile);
+    int fFileSize(const QString& sFile);
 
     // ---- Darvo_winMain_Menu.cpp: the control bar ----
     void fMenuCrea();

@@ -283,10 +283,14 @@ void winMain::fWindStyle() {
     qApp->setStyleSheet(sSheet);
 }
 
-void winMain::fMessNote(const QString& sKey) {
+bool winMain::fMessShow(const QString& sMess, const QString& sBut1, const QString& sBut2) {
     // The message box comes with the skinned dialogs.
-    Q_UNUSED(sKey);
+    Q_UNUSED(sMess);
+    Q_UNUSED(sBut1);
+    return sBut2.isEmpty();
 }
+
+void winMain::fMessNote(const QString& sKey) { fMessShow(fL(sKey), fL("butOkOk")); }
 
 // Not built yet: the logo and the screen colour.
 void winMain::fWindLogo() {}
