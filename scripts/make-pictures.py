@@ -8,12 +8,15 @@ The look is one set: light strokes (#dddddd / white) for the dark
 interface, the #0055aa accent as fill, and grey (#555555) for the disabled
 forms. Backgrounds are transparent except for the logo.
 
-Run scripts/render-pictures.sh to turn the sources into the PNG files.
+Run scripts/render-pictures.sh to turn the sources into the PNG files;
+"make-pictures.py --rgba FILE..." gives opaque RGB PNGs an alpha channel.
 """
 
 import math
 import os
+import struct
 import sys
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 IMAG = os.path.join(ROOT, "Imag")
@@ -594,7 +597,74 @@ def build():
     add("darvo", 64, 64, ico_app(E))
 
 
+def png_chunk(kind, data):
+    return (struct.pack(">I", len(data)) + kind + data +
+            struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
+
+
+def to_rgba(file_name):
+    """Rewrites an opaque 8-bit RGB PNG as RGBA, so that every picture has
+    an alpha channel (the rasteriser drops it for fully opaque images).
+    Other PNGs are left alone. Returns True if the file was rewritten."""
+    with open(file_name, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit(f"not a PNG: {file_name}")
+    pos, ihdr, idat = 8, None, b""
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos:pos + 4])
+        kind = data[pos + 4:pos + 8]
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            ihdr = body
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB",
+                                                                  ihdr)
+    if depth != 8 or colour != 2 or interlace != 0:
+        return False
+    raw = zlib.decompress(idat)
+    bpp, stride = 3, width * 3
+    prev = bytearray(stride)
+    out = bytearray()
+    for y in range(height):
+        ftype = raw[y * (stride + 1)]
+        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = row[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if ftype == 1:
+                row[i] = (row[i] + a) & 0xff
+            elif ftype == 2:
+                row[i] = (row[i] + b) & 0xff
+            elif ftype == 3:
+                row[i] = (row[i] + (a + b) // 2) & 0xff
+            elif ftype == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                row[i] = (row[i] + pred) & 0xff
+        out.append(0)
+        for x in range(width):
+            out += row[x * 3:x * 3 + 3] + b"\xff"
+        prev = row
+    png = (b"\x89PNG\r\n\x1a\n" +
+           png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0,
+                                          0, 0)) +
+           png_chunk(b"IDAT", zlib.compress(bytes(out), 9)) +
+           png_chunk(b"IEND", b""))
+    with open(file_name, "wb") as f:
+        f.write(png)
+    return True
+
+
 def main():
+    if sys.argv[1:2] == ["--rgba"]:
+        for file_name in sys.argv[2:]:
+            if to_rgba(file_name):
+                print(f"{os.path.basename(file_name)}: alpha channel added")
+        return
     build()
     os.makedirs(SRC, exist_ok=True)
     names = set()

@@ -26,13 +26,15 @@ if [ "${1:-}" != "--svg" ]; then
     python3 "$root/scripts/make-pictures.py"
 fi
 
-count=0
+files=()
 while read -r name width height; do
     [ -n "$name" ] || continue
     src="$root/Imag/src/${name%.png}.svg"
     [ -f "$src" ] || { echo "Missing source: $src" >&2; exit 1; }
     rsvg-convert --format=png --width="$width" --height="$height" \
         --output="$root/Imag/$name" "$src"
-    count=$((count + 1))
+    files+=("$root/Imag/$name")
 done <"$root/Imag/pictures.txt"
+python3 "$root/scripts/make-pictures.py" --rgba "${files[@]}"
+count=${#files[@]}
 echo "$count pictures rendered into $root/Imag"

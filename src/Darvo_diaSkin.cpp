@@ -110,3 +110,5 @@ void menuSkin::mouseMoveEvent(QMouseEvent* qe) {
 }
 
 void menuSkin::keyPressEvent(QKeyEvent* qe) { fKeySend(parWin, qe); }
+
+// ---- file picker ----

@@ -85,4 +85,6 @@ public:
     void fRePosi() {}
 };
 
+// ---- file picker ----
+
 #endif

@@ -325,6 +325,10 @@ public:
     void fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);
     void fFileEncoding(const QString& sFile);
     int fFileSize(const QString& sFile);
+    // (readers: add further reader members above this line)
+
+    // ---- Darvo_winMain_File.cpp: opening a title file ----
+    // (opening: add the open command's members below this line)
 
     // ---- Darvo_winMain_Menu.cpp: the control bar ----
     void fMenuCrea();

@@ -10,3 +10,5 @@ QString winMain::fFileLineForm(const QString& sLine) { return sLine; }
 void winMain::fFileTextMaxi(int, int, int, int, int, int) {}
 void winMain::fFileEncoding(const QString&) {}
 int winMain::fFileSize(const QString&) { return 0; }
+
+// ---- opening a title file ----
