@@ -314,7 +314,8 @@ def ico_folder16(p):
 
 
 def arc_arrow(cx, cy, r, a0, a1, stroke, w, head):
-    """Clockwise arc from angle a0 to a1 (degrees) with an open head at a1."""
+    """Clockwise arc from angle a0 to a1 (degrees), ending in a filled head
+    whose base sits on the arc's end."""
     t0, t1 = math.radians(a0), math.radians(a1)
     x0, y0 = cx + r * math.cos(t0), cy + r * math.sin(t0)
     x1, y1 = cx + r * math.cos(t1), cy + r * math.sin(t1)
@@ -322,15 +323,15 @@ def arc_arrow(cx, cy, r, a0, a1, stroke, w, head):
     d = f"M{n(x0)},{n(y0)} A{n(r)},{n(r)} 0 {large} 1 {n(x1)},{n(y1)}"
     tx, ty = -math.sin(t1), math.cos(t1)  # direction of travel
     nx, ny = math.cos(t1), math.sin(t1)  # outward
-    wings = [(x1 - tx * head + nx * head, y1 - ty * head + ny * head), (x1, y1),
-             (x1 - tx * head - nx * head, y1 - ty * head - ny * head)]
-    return [path(d, stroke, "none", w), poly(wings, stroke, "none", w,
-                                             closed=False)]
+    pts = [(x1 + nx * head, y1 + ny * head),
+           (x1 + tx * head * 1.2, y1 + ty * head * 1.2),
+           (x1 - nx * head, y1 - ny * head)]
+    return [path(d, stroke, "none", w), poly(pts, None, stroke)]
 
 
 def ico_base(p):
     # Counter-clockwise "back to start" arrow: mirror a clockwise one.
-    body = arc_arrow(8, 8.5, 5.5, -45, 250, p["line"], 1.6, 2.8)
+    body = arc_arrow(8, 8.6, 5.2, -30, 240, p["line"], 1.7, 3.2)
     return [group(body, "matrix(-1 0 0 1 16 0)")]
 
 
