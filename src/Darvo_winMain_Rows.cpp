@@ -157,24 +157,14 @@ void winMain::fRowsFramPosi() {
     // its stored corner, so the display grows to the right and downwards.
     if (gConf == 0) {
         rowSkin* fra = fraRows;
+        // Both edges are placed from the centre before either push, so pushing one axis
+        // does not move the centre of the other.
         fra->iX = gRowsHcen - fra->iW / 2;
-        if (fra->iX <= 0) {
-            fra->iX = 1;
-            fRowsFramCent();
-        }
-        if (fra->iX + fra->iW >= objWind.widt) {
-            fra->iX = objWind.widt - fra->iW - 1;
-            fRowsFramCent();
-        }
         fra->iY = gRowsVcen - fra->iH / 2;
-        if (fra->iY <= 0) {
-            fra->iY = 1;
-            fRowsFramCent();
-        }
-        if (fra->iY + fra->iH >= objWind.heig) {
-            fra->iY = objWind.heig - fra->iH - 1;
-            fRowsFramCent();
-        }
+        if (fra->iX <= 0) fra->iX = 1;
+        if (fra->iX + fra->iW >= objWind.widt) fra->iX = objWind.widt - fra->iW - 1;
+        if (fra->iY <= 0) fra->iY = 1;
+        if (fra->iY + fra->iH >= objWind.heig) fra->iY = objWind.heig - fra->iH - 1;
     }
     fRowsFramCent();
     fRowsFram();

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
+
 namespace testutil {
 
 namespace {
@@ -24,7 +26,7 @@ QString fixture(const QString& sName) { return QStringLiteral(DARVO_FIXTURES) + 
 
 void answerModal(const QString& sText, int iIndex, int iMs) {
     auto* pTimer = new QTimer(qApp);
-    auto* pWaited = new int(0);
+    auto pWaited = std::make_shared<int>(0);
     pTimer->setInterval(20);
     QObject::connect(pTimer, &QTimer::timeout, [=]() {
         *pWaited += 20;
@@ -53,7 +55,6 @@ void answerModal(const QString& sText, int iIndex, int iMs) {
         }
         pTimer->stop();
         pTimer->deleteLater();
-        delete pWaited;
     });
     pTimer->start();
 }
@@ -62,8 +63,8 @@ QString lastModalText() { return g_lastModalText; }
 
 void installModalWatchdog(int iMs) {
     auto* pTimer = new QTimer(qApp);
-    auto* pSeen = new QWidget*(nullptr);
-    auto* pSince = new int(0);
+    auto pSeen = std::make_shared<QWidget*>(nullptr);
+    auto pSince = std::make_shared<int>(0);
     pTimer->setInterval(250);
     QObject::connect(pTimer, &QTimer::timeout, [=]() {
         QWidget* pModal = QApplication::activeModalWidget();

@@ -1,0 +1,386 @@
+// The main window's screen records, the display frame's layout and the drawing of title lines.
+#include "Darvo_diaSkin.h"
+#include "Darvo_winMain.h"
+#include "testutil.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace {
+
+// Records the key presses that reach the main window.
+class KeySpy : public QObject {
+public:
+    QList<int> aKeys;
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress) return false;
+        const int iKey = static_cast<QKeyEvent*>(ev)->key();
+        if (iKey != Qt::Key_Control && iKey != Qt::Key_Shift) aKeys << iKey;
+        return false;
+    }
+};
+
+void fDrag(QWidget* w, QPoint qFrom, QPoint qTo) {
+    QMouseEvent qPres(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(qFrom), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &qPres);
+    QMouseEvent qMotion(QEvent::MouseMove, QPointF(5, 5), QPointF(qTo), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &qMotion);
+}
+
+// Rows of the picture holding pixels that differ from the background.
+QPair<int, int> fInkRows(const QImage& img, QRgb rBack) {
+    int iTop = -1, iBot = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != rBack) {
+                if (iTop < 0) iTop = y;
+                iBot = y;
+                break;
+            }
+    return {iTop, iBot};
+}
+
+int fCount(const QImage& img, const std::function<bool(QRgb)>& fTest) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (fTest(img.pixel(x, y))) ++n;
+    return n;
+}
+
+} // namespace
+
+class TestDisplay : public QObject {
+    Q_OBJECT
+
+    winMain* w = nullptr;
+
+    // One wide line on a black background, in white, as the drawing tests use it.
+    QImage fDraw(const QString& sText, int iVert = 1, int iOutl = 0, double dRota = 0.0) {
+        w->objRow1.text = sText;
+        w->objRow1.vert = iVert;
+        w->objRow1.outl = iOutl;
+        w->objRow1.rota = dRota;
+        w->objRow1.colB = QColor("#000000");
+        w->objRow1.colF = QColor("#ffffff");
+        w->objRow1.colO = QColor("#ffff00");
+        w->texRow1->setGeometry(0, 0, 600, 100);
+        w->fRowsTextDraw(1);
+        return testutil::labelImage(w->texRow1);
+    }
+
+private slots:
+    void init() {
+        w = new winMain;
+        w->show();
+    }
+    void cleanup() {
+        delete w;
+        w = nullptr;
+    }
+
+    void screenRecords() {
+        QCOMPARE(w->objWind.widt, 1920);
+        QCOMPARE(w->objWind.heig, 1080);
+        QCOMPARE(w->objWind.midW, 960);
+        QCOMPARE(w->objWind.midH, 540);
+        QCOMPARE(w->objWind.basW, 1918);
+        QCOMPARE(w->objWind.basH, 1078);
+        QCOMPARE(w->objRowsWidt.mini, 100);
+        QCOMPARE(w->objRowsWidt.maxi, 1918);
+        QCOMPARE(w->objRowsWidt.val0, 1918);
+        QCOMPARE(w->objRowsHeig.val0, 30);
+        QCOMPARE(w->objRowsRota.dmax, 5.0);
+        QVERIFY(w->gHome.endsWith("/.darvo/"));
+        QVERIFY(QDir(w->gHome).exists());
+    }
+
+    void frameAtStart() {
+        QCOMPARE(w->fraRows->geometry(), QRect(1, 1, 1918, 120));
+        QCOMPARE(w->gRowsHcen, 960);
+        QCOMPARE(w->gRowsVcen, 61);
+        QCOMPARE(w->objRow4.y, 90);
+        QCOMPARE(w->objRow4.spac, 0);
+        QCOMPARE(w->texRow3->geometry(), QRect(0, 60, 1918, 30));
+        // The display stands under the control bar, and the bar at the bottom centre.
+        QCOMPARE(w->fraMenu->geometry(), QRect((1920 - 226) / 2, 1080 - 40 - 1, 226, 40));
+        const QObjectList aKids = w->winWind->children();
+        QVERIFY(aKids.indexOf(w->fraRows) < aKids.indexOf(w->fraMenu));
+    }
+
+    void fewerLinesThenMore() {
+        w->gGridCols = 4;
+        w->fRowsNumb();
+        QCOMPARE(w->fraRows->iH, 120);
+        QCOMPARE(w->objRowsNumb.valu, 4);
+
+        w->gGridCols = 2;
+        w->fRowsNumb();
+        QCOMPARE(w->objRowsNumb.valu, 2);
+        QCOMPARE(w->objRow3.heig, 0);
+        QCOMPARE(w->objRow4.heig, 0);
+        QCOMPARE(w->objRow3.savH, 30);
+        QVERIFY(!w->texRow3->isVisibleTo(w->fraRows));
+        QCOMPARE(w->fraRows->iH, 60);
+        QCOMPARE(w->fraRows->height(), 60);
+
+        // Shown again, the lines take at least the "All lines" height.
+        w->objRow0.heig = 40;
+        w->gGridCols = 4;
+        w->fRowsNumb();
+        QCOMPARE(w->objRow3.heig, 40);
+        QCOMPARE(w->objRow4.heig, 40);
+        QCOMPARE(w->objRow4.y, w->objRow3.y + 40);
+        QVERIFY(w->texRow4->isVisibleTo(w->fraRows));
+
+        w->gGridCols = 1;
+        w->fRowsNumb();
+        QCOMPARE(w->objRowsNumb.valu, 1);
+        QCOMPARE(w->fraRows->iH, w->objRow1.heig);
+    }
+
+    void keptCentredAndInside_data() {
+        QTest::addColumn<int>("iHcen");
+        QTest::addColumn<int>("iVcen");
+        QTest::addColumn<QRect>("qFram");
+        QTest::addColumn<QPoint>("qCent");
+        QTest::newRow("centred") << 700 << 500 << QRect(500, 440, 400, 120) << QPoint(700, 500);
+        QTest::newRow("past the left edge, height centre kept") << 100 << 500 << QRect(1, 440, 400, 120) << QPoint(201, 500);
+        QTest::newRow("past the right edge") << 1900 << 500 << QRect(1519, 440, 400, 120) << QPoint(1719, 500);
+        QTest::newRow("past the top") << 700 << 20 << QRect(500, 1, 400, 120) << QPoint(700, 61);
+        QTest::newRow("past the bottom") << 700 << 1070 << QRect(500, 959, 400, 120) << QPoint(700, 1019);
+    }
+    void keptCentredAndInside() {
+        QFETCH(int, iHcen);
+        QFETCH(int, iVcen);
+        QFETCH(QRect, qFram);
+        QFETCH(QPoint, qCent);
+        w->gConf = 0;
+        w->gRowsHcen = iHcen;
+        w->gRowsVcen = iVcen;
+        w->fraRows->iW = 400;
+        w->fraRows->iH = 120;
+        w->fRowsFramPosi();
+        QCOMPARE(w->fraRows->geometry(), qFram);
+        QCOMPARE(QPoint(w->gRowsHcen, w->gRowsVcen), qCent);
+        QCOMPARE(w->butRowsCent->pos(), qCent - QPoint(8, 8));
+    }
+
+    void settingsFileKeepsCorner() {
+        w->gConf = 1;
+        w->fraRows->iX = 300;
+        w->fraRows->iY = 200;
+        w->fraRows->iW = 600;
+        w->fraRows->iH = 90;
+        w->fRowsFramPosi();
+        QCOMPARE(w->fraRows->geometry(), QRect(300, 200, 600, 90));
+        QCOMPARE(w->gRowsHcen, 600);
+    }
+
+    void widthFromWidestLine_data() {
+        QTest::addColumn<int>("iPixels");
+        QTest::addColumn<int>("iWidth");
+        QTest::newRow("1001 gives 910") << 1001 << 910;
+        QTest::newRow("odd key made even") << 1003 << 912;
+        QTest::newRow("narrow gives the minimum") << 50 << 100;
+        QTest::newRow("nothing gives the minimum") << 0 << 100;
+    }
+    void widthFromWidestLine() {
+        QFETCH(int, iPixels);
+        QFETCH(int, iWidth);
+        QCOMPARE(w->fRowsWidtKeep(iPixels), iWidth);
+    }
+
+    void lineHeightFromFont() {
+        w->gRowsFont.setPointSize(22);
+        w->fRowsHeigCalc();
+        QCOMPARE(w->objRow0.heig, 33);
+        QCOMPARE(w->objRowsHeig.valu, 33);
+        w->gRowsFont.setPointSize(90);
+        w->fRowsHeigCalc();
+        QCOMPARE(w->objRow1.heig, 100);
+    }
+
+    void dragLimits_data() {
+        QTest::addColumn<bool>("bMenu");
+        QTest::addColumn<QPoint>("qBy");
+        QTest::addColumn<QPoint>("qEnd");
+        // The display is 400 x 120 at (700, 400); the bar 226 x 40 at (847, 1039).
+        QTest::newRow("display far left") << false << QPoint(-5000, 0) << QPoint(1, 400);
+        QTest::newRow("display far right") << false << QPoint(5000, 0) << QPoint(1919 - 400, 400);
+        QTest::newRow("display far up") << false << QPoint(0, -5000) << QPoint(700, 1);
+        QTest::newRow("display far down") << false << QPoint(0, 5000) << QPoint(700, 1079 - 120);
+        QTest::newRow("display a little") << false << QPoint(30, -20) << QPoint(730, 380);
+        QTest::newRow("bar far left") << true << QPoint(-5000, 0) << QPoint(1, 1039);
+        QTest::newRow("bar far right") << true << QPoint(5000, -100) << QPoint(1919 - 226, 939);
+        QTest::newRow("bar far down") << true << QPoint(0, 5000) << QPoint(847, 1079 - 40);
+    }
+    void dragLimits() {
+        QFETCH(bool, bMenu);
+        QFETCH(QPoint, qBy);
+        QFETCH(QPoint, qEnd);
+        w->fraRows->iX = 700;
+        w->fraRows->iY = 400;
+        w->fraRows->iW = 400;
+        w->fraRows->iH = 120;
+        w->fRowsFram();
+        QWidget* pFram = bMenu ? static_cast<QWidget*>(w->fraMenu) : w->fraRows;
+        QSignalSpy qMoved(pFram, SIGNAL(sMoved()));
+        const QPoint qFrom(900, 900);
+        fDrag(pFram, qFrom, qFrom + qBy);
+        QCOMPARE(pFram->pos(), qEnd);
+        QCOMPARE(qMoved.count(), 1);
+        if (bMenu)
+            QCOMPARE(QPoint(w->fraMenu->iX, w->fraMenu->iY), qEnd);
+        else
+            QCOMPARE(QPoint(w->fraRows->iX, w->fraRows->iY), qEnd);
+    }
+
+    void linkedBarDoesNotDrag() {
+        w->fraMenu->bLink = true;
+        const QPoint qOld = w->fraMenu->pos();
+        fDrag(w->fraMenu, QPoint(900, 1050), QPoint(500, 500));
+        QCOMPARE(w->fraMenu->pos(), qOld);
+    }
+
+    void movesByTheProgramAreSilent() {
+        QSignalSpy qMoved(w->fraRows, SIGNAL(sMoved()));
+        w->gRowsHcen = 500;
+        w->fraRows->iW = 300;
+        w->fRowsFramPosi();
+        QCOMPARE(qMoved.count(), 0);
+    }
+
+    void keysReachTheMainWindow_data() {
+        QTest::addColumn<bool>("bMenu");
+        QTest::newRow("display") << false;
+        QTest::newRow("control bar") << true;
+    }
+    void keysReachTheMainWindow() {
+        QFETCH(bool, bMenu);
+        KeySpy qSpy;
+        w->installEventFilter(&qSpy);
+        QWidget* pFram = bMenu ? static_cast<QWidget*>(w->fraMenu) : w->fraRows;
+        pFram->setFocus();
+        QTest::keyClick(pFram, Qt::Key_Down);
+        QTest::keyClick(pFram, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(qSpy.aKeys, (QList<int>{Qt::Key_Down, Qt::Key_O}));
+        // A key on the bare background goes the same way.
+        QTest::keyClick(w->winWind, Qt::Key_Space);
+        QCOMPARE(qSpy.aKeys.last(), int(Qt::Key_Space));
+    }
+
+    void emptyLineIsBackground() {
+        w->objRow1.colB = QColor("#123456");
+        w->objRow1.text.clear();
+        w->texRow1->setGeometry(0, 0, 300, 30);
+        w->fRowsTextDraw(1);
+        const QImage img = testutil::labelImage(w->texRow1);
+        QCOMPARE(img.size(), QSize(300, 30));
+        QCOMPARE(fCount(img, [](QRgb r) { return r != qRgb(0x12, 0x34, 0x56); }), 0);
+    }
+
+    void commentDrawsNothing() {
+        const QImage img = fDraw("<cue 12>");
+        QCOMPARE(fCount(img, [](QRgb r) { return r != qRgb(0, 0, 0); }), 0);
+        QVERIFY(fCount(fDraw("Hello"), [](QRgb r) { return r != qRgb(0, 0, 0); }) > 0);
+    }
+
+    void italicTagSlants() {
+        const QImage imgPlain = fDraw("Hello there");
+        const QImage imgItal = fDraw("<i>Hello there</i>");
+        QVERIFY(imgPlain != imgItal);
+        // An unknown tag is dropped, the text around it stays as it was.
+        QCOMPARE(fDraw("Hello <x>there"), fDraw("Hello there"));
+    }
+
+    void outlineOutsideGlyphs() {
+        auto fYellow = [](QRgb r) { return qRed(r) > 200 && qGreen(r) > 200 && qBlue(r) < 80; };
+        QCOMPARE(fCount(fDraw("Hello", 0, 0), fYellow), 0);
+        const QImage img = fDraw("Hello", 0, 3);
+        QVERIFY(fCount(img, fYellow) > 20);
+        // The plain text is drawn over the stroke: white stays inside the glyphs.
+        QVERIFY(fCount(img, [](QRgb r) { return qRed(r) > 240 && qGreen(r) > 240 && qBlue(r) > 240; }) > 20);
+    }
+
+    void rotationMovesInk() {
+        const QImage imgFlat = fDraw("Hello there, a long title line", 0, 0, 0.0);
+        const QImage imgTurn = fDraw("Hello there, a long title line", 0, 0, 5.0);
+        QVERIFY(imgFlat != imgTurn);
+        // Turned clockwise: the ink at the right end sits lower than at the left.
+        const QRgb rBack = qRgb(0, 0, 0);
+        const QPair<int, int> aFlat = fInkRows(imgFlat, rBack);
+        const QPair<int, int> aTurn = fInkRows(imgTurn, rBack);
+        QVERIFY(aTurn.second - aTurn.first > aFlat.second - aFlat.first);
+    }
+
+    void verticalAlignment() {
+        const QRgb rBack = qRgb(0, 0, 0);
+        const QPair<int, int> aTop = fInkRows(fDraw("Hello", 1), rBack);
+        const QPair<int, int> aCent = fInkRows(fDraw("Hello", 0), rBack);
+        const QPair<int, int> aBott = fInkRows(fDraw("Hello", -1), rBack);
+        QVERIFY(aTop.first >= 0 && aTop.first < 20);
+        QVERIFY(aBott.second > 80);
+        const int iMid = (aCent.first + aCent.second) / 2;
+        QVERIFY2(iMid > 35 && iMid < 65, qPrintable(QString::number(iMid)));
+        QVERIFY(aTop.first < aCent.first && aCent.first < aBott.first);
+    }
+
+    void hiddenLineDrawsNoPicture() {
+        w->texRow4->setGeometry(0, 90, 1918, 0);
+        w->objRow4.text = "Hidden";
+        w->fRowsTextDraw(4);
+        QVERIFY(w->texRow4->pixmap().isNull());
+    }
+
+    void secondLineOptions_data() {
+        QTest::addColumn<int>("iCols");
+        QTest::addColumn<bool>("bSecoText");
+        QTest::addColumn<bool>("bSecoItal");
+        QTest::addColumn<QString>("sLine2");
+        QTest::addColumn<QString>("sShow1");
+        QTest::addColumn<QString>("sShow2");
+        QTest::newRow("plain") << 2 << false << false << "Two" << "One" << "Two";
+        QTest::newRow("bottom lines moves a single line") << 2 << true << false << "" << "" << "One";
+        QTest::newRow("bottom lines leaves two lines") << 2 << true << false << "Two" << "One" << "Two";
+        QTest::newRow("italic second line") << 2 << false << true << "Oui" << "One" << "<i>Oui</i>";
+        QTest::newRow("italic already, drawn upright") << 2 << false << true << "<i>Oui</i>" << "One" << "Oui";
+        QTest::newRow("one-line file untouched") << 1 << true << true << "Two" << "One" << "old";
+    }
+    void secondLineOptions() {
+        QFETCH(int, iCols);
+        QFETCH(bool, bSecoText);
+        QFETCH(bool, bSecoItal);
+        QFETCH(QString, sLine2);
+        QFETCH(QString, sShow1);
+        QFETCH(QString, sShow2);
+        w->gGridCols = iCols;
+        w->gSecoText = bSecoText;
+        w->gSecoItal = bSecoItal;
+        w->objRow2.text = "old";
+        w->fRowsTextSet("One", sLine2, "", "");
+        QCOMPARE(w->objRow1.text, sShow1);
+        QCOMPARE(w->objRow2.text, sShow2);
+    }
+
+    void styleSheet() {
+        const QString F = w->gSystFontFami;
+        const QString sSheet = qApp->styleSheet();
+        QVERIFY(sSheet.startsWith("* {background-color:#000000;color:#ffffff;border:none;}QLabel {font:normal 11px " +
+                                  F + ";"));
+        QVERIFY(sSheet.contains("QHeaderView::section:horizontal {background-color:#222222;color:#222222;"));
+        QCOMPARE(sSheet.count("QDoubleSpinBox::"), 12);
+        QCOMPARE(sSheet.count("QSpinBox::"), 12);
+        QVERIFY(sSheet.endsWith("QDoubleSpinBox::down-arrow:off {image:url(:/Imag/Darvo_spin_down_disa.png);}"));
+        QCOMPARE(w->gClokStyl, "font:normal 11px " + F + ";background-color:#000000;color:#555555;border:none;");
+    }
+};
+
+DARVO_TEST_MAIN(TestDisplay)
+#include "tst_display.moc"
