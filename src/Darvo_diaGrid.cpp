@@ -1,4 +1,297 @@
 /**
- * @brief The title grid and its frame.
+ * @brief Title grid: the movable, resizable grid frame and the grid table's key handling.
  */
 #include "Darvo_diaGrid.h"
+#include "Darvo_diaButt.h"
+#include "Darvo_diaSkin.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QMoveEvent>
+#include <QPixmap>
+
+namespace {
+
+// The first entry of a key wins; a missing key stands for itself.
+QString fLangLook(const QStringList& aCode, const QStringList& aText, const QString& sI) {
+    const int i = aCode.indexOf(sI);
+    return i >= 0 && i < aText.size() ? aText.at(i) : sI;
+}
+
+QCursor fBordCurs(const char* sPict, Qt::CursorShape eFall) {
+    const QPixmap pCurs(sPict);
+    return pCurs.isNull() ? QCursor(eFall) : QCursor(pCurs, pCurs.width() / 2, pCurs.height() / 2);
+}
+
+} // namespace
+
+// ---- diaGridSkin ----
+
+diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* menu, const QString& pTitl, int pWidt, int pHeig)
+    : QFrame(parent), parWin(parent), parMen(menu) {
+    const QSize qDesk = fDeskSize();
+    iPr = qDesk.width() - 1;
+    iPb = qDesk.height() - 1;
+    iPm = qDesk.height() / 2;
+    sPf = QApplication::font().family();
+
+    bLink = true;
+    iW = pWidt;
+    iH = pHeig;
+    iX = fCalcPosX(iW);
+    iY = fCalcPosY(iH, parMen);
+
+    setStyleSheet(fStylFram());
+    setMinimumSize(500, iH);
+    setMaximumSize(iW, iH + 160);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(iX, iY, iW, iH);
+    hide();
+
+    labTitl = new QLabel(pTitl, this);
+    labTitl->setStyleSheet(fStylTitl());
+    labTitl->setGeometry(0, 0, iW, 30);
+
+    sStylBord = "border:none;background-color:transparent;";
+    auto fBord = [this](const QRect& qRect, bool bRais, const QCursor& qCurs) {
+        auto* fra = new QFrame(this);
+        fra->setFrameShape(QFrame::NoFrame);
+        if (bRais) fra->setFrameShadow(QFrame::Raised);
+        fra->setStyleSheet(sStylBord);
+        fra->setCursor(qCurs);
+        fra->setGeometry(qRect);
+        return fra;
+    };
+    const QCursor qVert = fBordCurs(":/Imag/Darvo_size_vert.png", Qt::SizeVerCursor);
+    const QCursor qHori = fBordCurs(":/Imag/Darvo_size.png", Qt::SizeHorCursor);
+    fraSizT = fBord(QRect(0, 0, iW, 5), true, qVert);
+    fraSizL = fBord(QRect(0, 0, 5, iH), true, qHori);
+    fraSizR = fBord(QRect(iW - 5, 0, 5, iH), false, qHori);
+    fraSizB = fBord(QRect(0, iH - 5, iW, 5), true, qVert);
+}
+
+void diaGridSkin::fWorkLang(const QStringList& pCode, const QStringList& pText) {
+    gLangCode = pCode;
+    gLangText = pText;
+}
+
+QString diaGridSkin::fL(const QString& sI) const { return fLangLook(gLangCode, gLangText, sI); }
+
+QTableWidget* diaGridSkin::fGridTabl() const {
+    return findChild<QTableWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void diaGridSkin::mousePressEvent(QMouseEvent* qe) {
+    // Borders are children that ignore the press, so it arrives here in frame coordinates.
+    const QPoint qPos = qe->position().toPoint();
+    bSizT = qPos.y() >= 0 && qPos.y() <= 5;
+    bSizL = qPos.x() <= 5;
+    bSizB = qPos.y() >= iH - 5 && qPos.y() <= iH;
+    bSizR = qPos.x() >= iW - 5;
+    const QPoint qGlob = qe->globalPosition().toPoint();
+    iCx = qGlob.x();
+    iCy = qGlob.y();
+}
+
+void diaGridSkin::mouseMoveEvent(QMouseEvent* qe) {
+    const QPoint qGlob = qe->globalPosition().toPoint();
+    // In a corner the first border of the order top, left, bottom, right wins.
+    if (bSizT) {
+        fGridSizeVert(false, iCy - qGlob.y());
+    } else if (bSizL) {
+        fGridSizeHori(true, qGlob.x());
+    } else if (bSizB) {
+        fGridSizeVert(true, iCy - qGlob.y());
+    } else if (bSizR) {
+        fGridSizeHori(false, qGlob.x());
+    } else {
+        int jX = iX + qGlob.x() - iCx;
+        if (jX <= 0) jX = 1;
+        if (jX > iPr - iW) jX = iPr - iW;
+        if (bLink && parMen) {
+            // The bar must stay on the screen: push the grid back instead.
+            if (parMen->iX <= 0) jX = iX + 1;
+            if (parMen->iX > iPr - parMen->width()) jX = iX - 1;
+        }
+        iX = jX;
+        int jY = iY + qGlob.y() - iCy;
+        if (jY <= 0) jY = 1;
+        // Linked, the 40-pixel bar needs room above or below the grid.
+        if (bLink && jY <= 40) jY = 41;
+        if (jY > iPb - iH) jY = iPb - iH;
+        if (bLink && jY > iPb - iH - 40) jY = iPb - iH - 40;
+        iY = jY;
+        move(iX, iY);
+        iCx = qGlob.x();
+        iCy = qGlob.y();
+        emit sMoved();
+        return;
+    }
+    iCx = qGlob.x();
+    iCy = qGlob.y();
+}
+
+void diaGridSkin::moveEvent(QMoveEvent* qe) {
+    iX = qe->pos().x();
+    iY = qe->pos().y();
+    if (bLink) fMenuMove();
+    QFrame::moveEvent(qe);
+}
+
+void diaGridSkin::fMoveFree(int pX, int pY) {
+    // The caller places the frame against the bar itself; the bar must not follow this move.
+    const bool bKeep = bLink;
+    bLink = false;
+    move(pX, pY);
+    bLink = bKeep;
+}
+
+void diaGridSkin::fMenuMove() {
+    if (!parMen) return;
+    parMen->iX = iX + (iW - parMen->frameGeometry().width()) / 2;
+    if (iY + iH / 2 > iPm)
+        parMen->iY = iY + frameGeometry().height();
+    else
+        parMen->iY = iY - parMen->frameGeometry().height();
+    parMen->move(parMen->iX, parMen->iY);
+}
+
+void diaGridSkin::fGridLink() {
+    const bool bNew = !bLink;
+    if (parMen) parMen->bLink = bNew;
+    if (bNew) fMenuMove();
+    bLink = bNew;
+}
+
+void diaGridSkin::fRePosi() {
+    iX = fCalcPosX(iW);
+    if (bLink) iY = fCalcPosY(iH, parMen);
+    fMoveFree(iX, iY);
+}
+
+void diaGridSkin::fGridSizeInit(int pW, int pRowsMaxi, int pConf) {
+    setMaximumHeight(pRowsMaxi <= 15 ? qMax(0, 18 * pRowsMaxi + 34) : 322);
+    // The record follows what the frame can really take, so the table and the saved
+    // settings never describe a size the limits refuse (the minimum wins over the maximum).
+    iW = qMax(minimumWidth(), qMin(pW, maximumWidth()));
+    iH = qMax(minimumHeight(), qMin(iH, maximumHeight()));
+    if (pConf <= 1 || iX + iW > iPr) iX = (iPr - iW) / 2;
+    setGeometry(iX, iY, iW, iH);
+
+    const int w = iW - 81;
+    if (QTableWidget* tab = fGridTabl()) {
+        tab->resize(w, iH - 33);
+        const int aWid[4] = {iWid3, iWid4, iWid5, iWid6};
+        double* aPou[4] = {&dPou3, &dPou4, &dPou5, &dPou6};
+        for (int k = 0; k < 4; ++k) {
+            tab->setColumnWidth(3 + k, aWid[k]);
+            *aPou[k] = w > 0 ? double(aWid[k]) / w : 0.0;
+        }
+    }
+    fGridSizeBord();
+    fGridSizeButt();
+    if (pConf <= 1 && bLink) fMenuMove();
+}
+
+void diaGridSkin::fGridSizeVert(bool pB, int pD) {
+    const int h = pB ? iH - pD : iH + pD;
+    if (h < minimumHeight() || h > maximumHeight()) return;
+    iH = h;
+    resize(iW, iH);
+    if (bLink) {
+        // A linked grid grows away from the bar, whichever border is dragged.
+        iY = fCalcPosY(iH, parMen);
+        fMoveFree(iX, iY);
+    } else {
+        if (iY > iPb - iH) iY = iPb - iH;
+        move(iX, iY);
+    }
+    if (QTableWidget* tab = fGridTabl()) tab->resize(tab->width(), iH - 33);
+    fGridSizeBord();
+    if (bLink) fMenuMove();
+    emit sMoved();
+}
+
+void diaGridSkin::fGridSizeHori(bool pL, int pW) {
+    const int jX = pL ? pW : iX;
+    const int jW = pL ? iX + iW - pW : pW - iX;
+    if (jW < minimumWidth() || jW > maximumWidth()) return;
+    if (pL) {
+        iX = jX;
+        move(iX, iY);
+    }
+    iW = jW;
+    resize(iW, iH);
+    const int w = iW - 81;
+    if (QTableWidget* tab = fGridTabl()) {
+        tab->resize(w, tab->height());
+        // Only the columns the display shows follow; the others keep their width.
+        const double aPou[4] = {dPou3, dPou4, dPou5, dPou6};
+        const int nUsed = qBound(0, nColo, 4);
+        for (int k = 0; k < nUsed; ++k) tab->setColumnWidth(3 + k, int(w * aPou[k]));
+    }
+    fGridSizeBord();
+    fGridSizeButt();
+    if (bLink) fMenuMove();
+    emit sMoved();
+}
+
+void diaGridSkin::fGridSizeBord() {
+    labTitl->resize(iW, 30);
+    fraSizT->resize(iW, 5);
+    fraSizL->resize(5, iH);
+    fraSizB->setGeometry(0, iH - 5, iW, 5);
+    fraSizR->setGeometry(iW - 5, 0, 5, iH);
+}
+
+void diaGridSkin::fGridSizeButt() {
+    // Creation order: the odd ones form the left column, the even ones the right.
+    const QList<butToolC*> aButt = findChildren<butToolC*>(QString(), Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < aButt.size(); ++i) aButt[i]->move(i % 2 == 0 ? iW - 69 : iW - 39, aButt[i]->y());
+}
+
+// ---- diaGridC ----
+
+diaGridC::diaGridC(diaGridSkin* parent, QWidget* wind, QFrame* menu)
+    : QTableWidget(parent), parEnt(parent), parWin(wind), parMen(menu) {}
+
+void diaGridC::fWorkLang(const QStringList& pCode, const QStringList& pText) {
+    gLangCode = pCode;
+    gLangText = pText;
+}
+
+QString diaGridC::fL(const QString& sI) const { return fLangLook(gLangCode, gLangText, sI); }
+
+void diaGridC::keyPressEvent(QKeyEvent* qe) {
+    // The table never moves its own selection: the main window steps through the titles.
+    const Qt::KeyboardModifiers qMods = qe->modifiers();
+    if (qMods == Qt::NoModifier) {
+        if (qe->key() == Qt::Key_Exclam) {
+            fGridMarkRows();
+            return;
+        }
+        if (qe->key() == Qt::Key_F3) {
+            if (!gFindText.isEmpty()) fGridFindLoop(gFindText, gFindFrom);
+            return;
+        }
+    } else if (qMods == Qt::ControlModifier) {
+        if (qe->key() == Qt::Key_F) {
+            fGridFind();
+            return;
+        }
+        if (qe->key() == Qt::Key_G) {
+            fGridGoto();
+            return;
+        }
+    }
+    fKeySend(parWin, qe);
+}
+
+// Not built yet: go-to, find and the flag toggle of the table.
+void diaGridC::fGridGoto() {}
+void diaGridC::fGridFind() {}
+void diaGridC::fGridFindLoop(const QString&, int) {}
+void diaGridC::fGridMarkRows() {}

@@ -5,21 +5,123 @@
 #define DARVO_DIAGRID_H
 
 #include <QFrame>
+#include <QString>
+#include <QStringList>
 #include <QTableWidget>
 
-/// The grid frame.
+class QLabel;
+class QLineEdit;
+class QDialog;
+class menuSkin;
+
+/// The grid frame: dragged by its body, resized by its four 5-pixel borders, optionally linked
+/// to the control bar, which then follows it directly above or below.
 class diaGridSkin : public QFrame {
     Q_OBJECT
 public:
-    explicit diaGridSkin(QWidget* parent) : QFrame(parent) {}
-    void fRePosi() {}
+    diaGridSkin(QWidget* parent, menuSkin* menu, const QString& pTitl, int pWidt, int pHeig);
+
+    QLabel* labTitl = nullptr; ///< title strip: file name, title count, widest line
+    QFrame* fraSizL = nullptr; ///< left resize border; the table is stacked just under it
+    int iX = 0;                ///< left, main window pixels
+    int iY = 0;                ///< top
+    int iW = 0;                ///< width
+    int iH = 0;                ///< height
+    bool bLink = true;         ///< the control bar follows the frame
+    int nColo = 4;             ///< title-line columns in use (the display's line count)
+    int iWid3 = 0;             ///< wanted width of line column 3, set before fGridSizeInit
+    int iWid4 = 0;             ///< line column 4
+    int iWid5 = 0;             ///< line column 5
+    int iWid6 = 0;             ///< line column 6
+    double dPou3 = 0.0;        ///< line column 3 as a fraction of the table width
+    double dPou4 = 0.0;        ///< line column 4
+    double dPou5 = 0.0;        ///< line column 5
+    double dPou6 = 0.0;        ///< line column 6
+    QWidget* parWin = nullptr; ///< the background window
+    menuSkin* parMen = nullptr; ///< the control bar
+    int iCx = 0;               ///< last global mouse x of a drag or resize
+    int iCy = 0;               ///< last global mouse y
+    int iPr = 0;               ///< desktop width - 1
+    int iPb = 0;               ///< desktop height - 1
+    int iPm = 0;               ///< desktop height / 2
+    QString sPf;               ///< application font family at construction
+    QFrame* fraSizT = nullptr; ///< top resize border
+    QFrame* fraSizR = nullptr; ///< right resize border
+    QFrame* fraSizB = nullptr; ///< bottom resize border
+    bool bSizT = false;        ///< the press grabbed the top border
+    bool bSizL = false;        ///< the press grabbed the left border
+    bool bSizB = false;        ///< the press grabbed the bottom border
+    bool bSizR = false;        ///< the press grabbed the right border
+    QString sStylBord;         ///< style of the four borders
+    QStringList gLangCode;     ///< copy of the language table: keys
+    QStringList gLangText;     ///< copy of the language table: texts
+
+    /// Centres the frame horizontally; linked, also puts it against the control bar.
+    void fRePosi();
+    /// Applies a wanted width (at least 500), the table's row count and the settings source
+    /// (0 default, 1 general, 2 the title file's own): lays out the table, its line columns and the buttons.
+    void fGridSizeInit(int pW, int pRowsMaxi, int pConf);
+    /// Toggles the link with the control bar; linking moves the bar at once.
+    void fGridLink();
+    /// Puts the control bar against the frame, centred on it.
+    void fMenuMove();
+    void fWorkLang(const QStringList& pCode, const QStringList& pText);
+    /// Text of a language key from the frame's copy, or the key itself.
+    QString fL(const QString& sI) const;
+
+signals:
+    /// After every drag step and every resize by the mouse.
+    void sMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* qe) override;
+    void mouseMoveEvent(QMouseEvent* qe) override;
+    void moveEvent(QMoveEvent* qe) override;
+
+private:
+    void fGridSizeVert(bool pB, int pD);
+    void fGridSizeHori(bool pL, int pW);
+    void fGridSizeBord();
+    /// Moves the frame without dragging the control bar along.
+    void fMoveFree(int pX, int pY);
+    /// The eight grid bar buttons into their two columns at the right edge.
+    void fGridSizeButt();
+    QTableWidget* fGridTabl() const;
 };
 
-/// The title grid: a start sentinel row, one row per title, an end sentinel row.
+/// The title grid: a start sentinel row, one row per title, an end sentinel row. Keys it does not
+/// use go on to the main window, so stepping works while the grid has the focus.
 class diaGridC : public QTableWidget {
     Q_OBJECT
 public:
-    explicit diaGridC(QWidget* parent) : QTableWidget(parent) {}
+    diaGridC(diaGridSkin* parent, QWidget* wind, QFrame* menu);
+
+    diaGridSkin* parEnt = nullptr; ///< the grid frame
+    QWidget* parWin = nullptr;     ///< the background window; receives forwarded keys
+    QFrame* parMen = nullptr;      ///< the control bar
+    QStringList gLangCode;         ///< copy of the language table: keys
+    QStringList gLangText;         ///< copy of the language table: texts
+    bool gGridGoto = false;        ///< the go-to dialog ended with a valid title number
+    bool gGridFind = false;        ///< the find dialog was confirmed / a match was found
+    QString gFindText;             ///< the last text searched for
+    int gFindFrom = 0;             ///< row where the next search starts
+    QDialog* diaGoto = nullptr;    ///< go-to dialog while open
+    QDialog* diaFind = nullptr;    ///< find dialog while open
+    QLineEdit* ediGoto = nullptr;  ///< its entry field
+    QLineEdit* ediFind = nullptr;  ///< its entry field
+
+    void fWorkLang(const QStringList& pCode, const QStringList& pText);
+    /// Text of a language key from the table's copy, or the key itself.
+    QString fL(const QString& sI) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* qe) override;
+
+private:
+    void fGridGoto();
+    void fGridFind();
+    void fGridFindLoop(const QString& pText, int pFrom);
+    void fGridMarkRows();
 };
 
 #endif

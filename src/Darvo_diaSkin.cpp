@@ -3,12 +3,17 @@
  */
 #include "Darvo_diaSkin.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 QSize fDeskSize() {
     QScreen* pScre = QGuiApplication::primaryScreen();
@@ -111,4 +116,331 @@ void menuSkin::mouseMoveEvent(QMouseEvent* qe) {
 
 void menuSkin::keyPressEvent(QKeyEvent* qe) { fKeySend(parWin, qe); }
 
+// ---- placement and styles ----
+
+int fCalcPosX(int iWidt) { return (fDeskSize().width() - iWidt) / 2; }
+
+int fCalcPosY(int iHeig, QFrame* parMen) {
+    const int iDesH = fDeskSize().height();
+    // Boxes can be asked for before the bar exists (a failed read at start-up): centre them.
+    if (!parMen) return (iDesH - iHeig) / 2;
+    const QRect qBar = parMen->frameGeometry();
+    if (qBar.top() > iDesH / 2) return qBar.top() - iHeig;
+    return qBar.bottom() + 1;
+}
+
+QString fStylFram() {
+    return "font:normal 11px " + QApplication::font().family() +
+           ";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;";
+}
+
+QString fStylTitl() { return "font:bold;color:#0055aa;padding-left:10px;"; }
+
+QString fStylClos() {
+    return "QToolButton {image:url(:/Imag/Darvo_clos.png);border:none;background-color:transparent;} "
+           "QToolButton:hover {image:url(:/Imag/Darvo_clos_over.png);background-color:transparent;}";
+}
+
+// ---- diaSkin ----
+
+diaSkin::diaSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                 int pTopy)
+    : QFrame(parent), parWin(parent), parMen(menu) {
+    const QSize qDesk = fDeskSize();
+    iPr = qDesk.width() - 1;
+    iPb = qDesk.height() - 1;
+    iPm = qDesk.height() / 2;
+    const int iX = pLefx == -1 ? fCalcPosX(pWidt) : pLefx;
+    const int iY = pTopy == -1 ? fCalcPosY(pHeig, menu) : pTopy;
+
+    setStyleSheet(fStylFram());
+    setMinimumSize(pWidt, pHeig);
+    setMaximumSize(pWidt, pHeig);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(iX, iY, pWidt, pHeig);
+
+    labTitl = new QLabel(pTitl, this);
+    labTitl->setStyleSheet(fStylTitl());
+    labTitl->setMinimumSize(pWidt, 30);
+    labTitl->move(0, 0);
+
+    auto* butClos = new QToolButton(this);
+    butClos->setStyleSheet(fStylClos());
+    butClos->setContentsMargins(0, 0, 0, 0);
+    butClos->resize(16, 16);
+    butClos->move(pWidt - 22, 7);
+    butClos->setAutoRepeat(false);
+    connect(butClos, &QToolButton::clicked, this, &diaSkin::fGridClos);
+
+    hide();
+}
+
+void diaSkin::fRePosi() {
+    move(fCalcPosX(frameGeometry().width()), fCalcPosY(frameGeometry().height(), parMen));
+}
+
+void diaSkin::fGridClos() {
+    // The owner is told first, so it still sees the dialog as it was.
+    emit sClosed();
+    close();
+}
+
+void diaSkin::mousePressEvent(QMouseEvent* qe) {
+    const QPoint qPos = qe->globalPosition().toPoint();
+    iCx = qPos.x();
+    iCy = qPos.y();
+    raise();
+    setFocus();
+}
+
+void diaSkin::mouseMoveEvent(QMouseEvent* qe) {
+    // Moving on every second event only halves the repaints of a drag.
+    static int iCoun = 0;
+    if (++iCoun % 2 != 0) return;
+    iCoun = 0;
+    const QPoint qPos = qe->globalPosition().toPoint();
+    move(fDragClamp(x(), y(), width(), height(), qPos.x() - iCx, qPos.y() - iCy, iPr, iPb));
+    iCx = qPos.x();
+    iCy = qPos.y();
+}
+
+void diaSkin::keyPressEvent(QKeyEvent* qe) {
+    if (qe->key() == Qt::Key_Escape)
+        fGridClos();
+    else
+        fKeySend(parWin, qe);
+}
+
+// ---- grpSkin ----
+
+grpSkin::grpSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy) : QFrame(parent) {
+    setStyleSheet("background-color:#222222;color:#ffffff;border:1px solid #222222;border-radius:3px;");
+    setMinimumSize(pWidt, pHeig);
+    setMaximumSize(pWidt, pHeig);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(pLefx, pTopy, pWidt, pHeig);
+    show();
+}
+
+// ---- messSkin ----
+
+bool messSkin::fMess(QWidget* parent, QFrame* menu, const QString& sMess, const QString& sBut1,
+                     const QString& sBut2) {
+    parWin = parent;
+    parMen = menu;
+    bOk = false; // Escape answers like the second button
+    QApplication::beep();
+    const QString sFami = QApplication::font().family();
+
+    QStringList sPart = sMess.split('|', Qt::KeepEmptyParts).mid(0, 5);
+    QString sWide;
+    for (QString& sLine : sPart) {
+        sLine = sLine.trimmed();
+        if (sLine.size() > sWide.size()) sWide = sLine;
+    }
+    const int iMesH = 18 * sPart.size();
+    int iMesW = int(QFontMetrics(QFont(sFami, 11, QFont::Normal, false)).horizontalAdvance(sWide) / 1.25);
+    if (iMesW % 2 != 0) ++iMesW;
+    const int iBoxW = qMax(iMesW + 20, 180);
+    const int iBoxH = iMesH + 50;
+
+    setParent(parWin, Qt::Window | Qt::FramelessWindowHint);
+    setModal(true);
+    setMinimumSize(iBoxW, iBoxH);
+    setMaximumSize(iBoxW, iBoxH);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    const QString sFont = "font:normal 11px " + sFami + ";";
+    setStyleSheet("QDialog {" + sFont +
+                  "color:#000000;background-color:#151515;border:1px solid #33ff33;border-radius:3px;}"
+                  "QLabel {" + sFont +
+                  "color:#000000;background-color:#33ff33;border:none;text-align:left;padding-left:5px;}"
+                  "QPushButton {" + sFont +
+                  "height:20px;;width:70px;background-color:#202020;color:#ffffff;border:1px solid #555555;"
+                  "border-radius:3px;text-align:left;padding-left:2px;}"
+                  "QPushButton:hover {border-color:#cccccc;}");
+
+    auto* labBack = new QLabel(this);
+    labBack->setGeometry(1, 1, iBoxW - 2, iBoxH - 2);
+
+    labMess = new QLabel(sPart.join('\n'), this);
+    labMess->setGeometry((iBoxW - iMesW) / 2, 10, iMesW, iMesH);
+    labMess->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    labMess->setWordWrap(false);
+
+    const bool bTwo = !sBut2.isEmpty();
+    bY = new QPushButton(QIcon(":/Imag/Darvo_okok.png"), sBut1, this);
+    bY->setIconSize(QSize(16, 16));
+    bY->setGeometry(bTwo ? iBoxW / 2 - 80 : iBoxW / 2 - 35, iBoxH - 30, 70, 20);
+    bY->setFocus();
+    connect(bY, &QPushButton::clicked, this, &messSkin::fButY);
+    if (bTwo) {
+        // The focus goes to the second button, so Enter gives the cautious answer.
+        bN = new QPushButton(QIcon(":/Imag/Darvo_canc.png"), sBut2, this);
+        bN->setIconSize(QSize(16, 16));
+        bN->setGeometry(iBoxW / 2 + 7, iBoxH - 30, 70, 20);
+        bN->setFocus();
+        connect(bN, &QPushButton::clicked, this, &messSkin::fButN);
+    }
+
+    move(fCalcPosX(iBoxW), fCalcPosY(iBoxH, parMen));
+    exec();
+    return bOk;
+}
+
+void messSkin::fButY() {
+    bOk = true;
+    done(0);
+}
+
+void messSkin::fButN() {
+    bOk = false;
+    done(0);
+}
+
 // ---- file picker ----
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+
+namespace {
+
+// The dialog's own buttons in the look of the skinned dialogs.
+void fFileButtSkin(QPushButton* but, const QString& sText, const QString& sIcon) {
+    if (!but) return;
+    but->setText(sText);
+    but->setIcon(QIcon(sIcon));
+    but->setIconSize(QSize(16, 16));
+    but->setStyleSheet("height:20px;width:70px;background-color:#151515;color:#ffffff;border:1px solid #0055aa;"
+                       "border-radius:3px;text-align:left;padding-left:2px;");
+}
+
+} // namespace
+
+diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QString& pFold,
+                         const QString& pFile, const QString& pType)
+    : QFrame(parent), parWin(parent), parMen(menu) {
+    const int iW = 642;
+    const int iH = 307;
+    const QSize qDesk = fDeskSize();
+    iPr = qDesk.width() - 1;
+    iPb = qDesk.height() - 1;
+    iPm = qDesk.height() / 2;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setStyleSheet(fStylFram());
+    setMinimumSize(iW, iH);
+    setMaximumSize(iW, iH);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(fCalcPosX(iW), fCalcPosY(iH, menu), iW, iH);
+
+    auto* labTitl = new QLabel(pTitl, this);
+    labTitl->setStyleSheet(fStylTitl());
+    labTitl->setMinimumSize(iW, 30);
+    labTitl->move(0, 0);
+
+    auto* butClos = new QToolButton(this);
+    butClos->setStyleSheet(fStylClos());
+    butClos->setContentsMargins(0, 0, 0, 0);
+    butClos->resize(16, 16);
+    butClos->move(620, 7);
+    butClos->setAutoRepeat(false);
+    connect(butClos, &QToolButton::clicked, this, &diaFileSkin::fGridClos);
+
+    // An empty start folder is the process's current folder.
+    diaFile = new QFileDialog(this, QString(), QString(), "Supported (*.srt *.txt)");
+    diaFile->setOption(QFileDialog::DontUseNativeDialog);
+    diaFile->setWindowFlags(Qt::SubWindow);
+    diaFile->setLabelText(QFileDialog::LookIn, pFold);
+    diaFile->setLabelText(QFileDialog::FileName, pFile);
+    diaFile->setLabelText(QFileDialog::FileType, pType);
+    diaFile->setLabelText(QFileDialog::Accept, "Ouvrir");
+    diaFile->setLabelText(QFileDialog::Reject, "Abandon");
+    diaFile->setSizeGripEnabled(false);
+    diaFile->setCursor(Qt::ArrowCursor);
+    diaFile->setFileMode(QFileDialog::ExistingFile);
+    diaFile->setViewMode(QFileDialog::Detail);
+    diaFile->setAcceptMode(QFileDialog::AcceptOpen);
+    diaFile->move(1, 30);
+    diaFile->setFixedSize(iW - 2, 276);
+    connect(diaFile, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
+    connect(diaFile, &QFileDialog::rejected, this, &diaFileSkin::fGridClos);
+
+    // By role rather than by creation order: the box is where the dialog keeps both buttons.
+    QPushButton* butOkok = nullptr;
+    QPushButton* butCanc = nullptr;
+    if (auto* pBox = diaFile->findChild<QDialogButtonBox*>()) {
+        for (QAbstractButton* but : pBox->buttons()) {
+            auto* butPush = qobject_cast<QPushButton*>(but);
+            if (pBox->buttonRole(but) == QDialogButtonBox::AcceptRole && !butOkok) butOkok = butPush;
+            if (pBox->buttonRole(but) == QDialogButtonBox::RejectRole && !butCanc) butCanc = butPush;
+        }
+    }
+    fFileButtSkin(butOkok, "Confirm", ":/Imag/Darvo_okok.png");
+    fFileButtSkin(butCanc, "Cancel", ":/Imag/Darvo_canc.png");
+
+    diaFile->setStyleSheet(
+        "QFileDialog {background-color:#151515;border:none;}"
+        "QWidget {border:none;}"
+        "QLabel {background-color:#151515;border:none;}"
+        "QComboBox {background-color:#cccccc;color:#000000;border:none;}"
+        "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+        "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
+        "QHeaderView::section:horizontal {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+        "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
+        "selection-color:#000000;}");
+
+    diaFile->show();
+    show();
+    raise();
+    setFocus();
+}
+
+diaFileSkin::~diaFileSkin() = default;
+
+bool diaFileSkin::fFileClos() {
+    if (bDone) return false;
+    bDone = true;
+    // Closing a visible dialog rejects it, which comes back here; bDone makes that a no-op.
+    diaFile->close();
+    close();
+    return true;
+}
+
+void diaFileSkin::fGridClos() {
+    if (fFileClos()) emit sClosed();
+}
+
+void diaFileSkin::fFileGet(const QString& sFile) {
+    if (fFileClos()) emit sFileGet(sFile);
+}
+
+void diaFileSkin::mousePressEvent(QMouseEvent* qe) {
+    const QPoint qPos = qe->globalPosition().toPoint();
+    iCx = qPos.x();
+    iCy = qPos.y();
+    raise();
+    setFocus();
+}
+
+void diaFileSkin::mouseMoveEvent(QMouseEvent* qe) {
+    // As every skinned dialog: a move on every second event.
+    static int iCoun = 0;
+    if (++iCoun % 2 != 0) return;
+    iCoun = 0;
+    const QPoint qPos = qe->globalPosition().toPoint();
+    move(fDragClamp(x(), y(), width(), height(), qPos.x() - iCx, qPos.y() - iCy, iPr, iPb));
+    iCx = qPos.x();
+    iCy = qPos.y();
+}
+
+void diaFileSkin::keyPressEvent(QKeyEvent* qe) {
+    if (qe->key() == Qt::Key_Escape)
+        fGridClos();
+    else
+        fKeySend(parWin, qe);
+}

@@ -77,14 +77,128 @@ protected:
     void keyPressEvent(QKeyEvent* qe) override;
 };
 
-/// The base skinned dialog.
+/// x of a frame iWidt wide centred on the desktop (negative when the frame is wider).
+int fCalcPosX(int iWidt);
+
+/// y of a frame iHeig high against the control bar: just above it when the bar stands in the
+/// lower half of the desktop, else just below it. Without a bar the frame is centred.
+int fCalcPosY(int iHeig, QFrame* parMen);
+
+/// Style sheet of a skinned dialog frame, in the application's current font.
+QString fStylFram();
+/// Style sheet of a skinned dialog's title.
+QString fStylTitl();
+/// Style sheet of a skinned dialog's close button.
+QString fStylClos();
+
+/// The base skinned dialog: a frame on the main window with a title strip and a close button;
+/// it drags, closes on Escape and passes every other key on to the main window.
 class diaSkin : public QFrame {
     Q_OBJECT
 public:
-    explicit diaSkin(QWidget* parent) : QFrame(parent) {}
-    void fRePosi() {}
+    /// A hidden dialog of fixed size pWidt x pHeig at (pLefx, pTopy) in parent; -1 in either
+    /// coordinate places it automatically against the control bar menu.
+    diaSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx, int pTopy);
+
+    /// Places the dialog again by the automatic rule, with its current size.
+    void fRePosi();
+
+    QLabel* labTitl = nullptr; ///< title text at the top left
+    QWidget* parWin = nullptr; ///< receives forwarded key presses
+    QFrame* parMen = nullptr;  ///< control bar the dialog is placed against
+    int iCx = 0;               ///< last global mouse x seen
+    int iCy = 0;               ///< last global mouse y seen
+    int iPr = 0;               ///< right limit: desktop width - 1
+    int iPb = 0;               ///< bottom limit: desktop height - 1
+    int iPm = 0;               ///< half the desktop height
+
+signals:
+    /// The user closed the dialog; sent while it is still visible.
+    void sClosed();
+
+protected:
+    void mousePressEvent(QMouseEvent* qe) override;
+    void mouseMoveEvent(QMouseEvent* qe) override;
+    void keyPressEvent(QKeyEvent* qe) override;
+
+private slots:
+    void fGridClos();
+};
+
+/// A plain dark panel grouping controls inside a dialog.
+class grpSkin : public QFrame {
+    Q_OBJECT
+public:
+    grpSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy);
+};
+
+/// The message box: a modal green box of one to five lines with one or two buttons.
+class messSkin : public QDialog {
+    Q_OBJECT
+public:
+    messSkin() : QDialog(nullptr) {}
+
+    /// Shows sMess ("|" separates lines) with the buttons sBut1 and, unless empty, sBut2, as a
+    /// window of parent placed against the bar menu. True when the first button was pressed;
+    /// false for the second button and for Escape.
+    bool fMess(QWidget* parent, QFrame* menu, const QString& sMess, const QString& sBut1,
+               const QString& sBut2);
+
+    bool bOk = false;          ///< the answer: true for the first button
+    QWidget* parWin = nullptr; ///< the widget the box belongs to
+    QFrame* parMen = nullptr;  ///< control bar the box is placed against
+    QLabel* labMess = nullptr; ///< message label
+    QPushButton* bY = nullptr; ///< first button
+    QPushButton* bN = nullptr; ///< second button, when there is one
+
+private slots:
+    void fButY();
+    void fButN();
 };
 
 // ---- file picker ----
+
+class QFileDialog;
+
+/// The file picker: the library's own file dialog, skinned and limited to title files, in a frame
+/// on the main window. Visible from construction; it deletes itself when it closes and reports
+/// exactly once, by sFileGet or by sClosed, each sent after it has closed.
+class diaFileSkin : public QFrame {
+    Q_OBJECT
+public:
+    /// pTitl is the title; pFold, pFile and pType caption the folder, file name and file type fields.
+    diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QString& pFold, const QString& pFile,
+                const QString& pType);
+    ~diaFileSkin() override;
+
+    QWidget* parWin = nullptr;      ///< receives forwarded key presses
+    QFrame* parMen = nullptr;       ///< control bar the picker is placed against
+    QFileDialog* diaFile = nullptr; ///< the embedded file dialog
+    int iCx = 0;                    ///< last global mouse x seen
+    int iCy = 0;                    ///< last global mouse y seen
+    int iPr = 0;                    ///< right limit: desktop width - 1
+    int iPb = 0;                    ///< bottom limit: desktop height - 1
+    int iPm = 0;                    ///< half the desktop height
+
+signals:
+    /// The closed picker chose the file at this absolute path.
+    void sFileGet(const QString& sFile);
+    /// The picker closed without a choice (close button, Escape, the dialog's cancel button).
+    void sClosed();
+
+protected:
+    void mousePressEvent(QMouseEvent* qe) override;
+    void mouseMoveEvent(QMouseEvent* qe) override;
+    void keyPressEvent(QKeyEvent* qe) override;
+
+private slots:
+    void fGridClos();
+    void fFileGet(const QString& sFile);
+
+private:
+    /// Closes the dialog and the frame; false when they were closed already.
+    bool fFileClos();
+    bool bDone = false; ///< closed: the dialog's own rejection while closing must not report again
+};
 
 #endif

@@ -36,6 +36,7 @@ class menuSkin;
 class diaSkin;
 class diaGridSkin;
 class diaGridC;
+class butToolC;
 class diaFileSkin;
 
 class winMain : public QWidget {
@@ -231,6 +232,17 @@ public:
     // ---- widgets of the grid (Darvo_winMain_Grid.cpp) ----
     diaGridSkin* diaGrid = nullptr; ///< the grid frame
     diaGridC* griText = nullptr;    ///< the title grid, the one store of the loaded titles
+    butToolC* butGridInfo = nullptr;    ///< grid bar: file info
+    butToolC* butGridSave = nullptr;    ///< grid bar: save the edited file
+    butToolC* butGridEdit = nullptr;    ///< grid bar: edit a cell
+    butToolC* butGridUndo = nullptr;    ///< grid bar: undo the last edit
+    butToolC* butGridGoto = nullptr;    ///< grid bar: go to a title
+    butToolC* butGridFind = nullptr;    ///< grid bar: find a text
+    butToolC* butGridClea = nullptr;    ///< grid bar: clear the display, back to the start
+    butToolC* butGridLink = nullptr;    ///< grid bar: (un)link the control bar
+    QPushButton* butTestGrid = nullptr; ///< test card tag of the grid
+    QRadioButton* radGridDark = nullptr; ///< settings window: dark grid style
+    QRadioButton* radGridWhit = nullptr; ///< settings window: white grid style
 
     // ---- widgets of the settings window, per line (built with the settings window) ----
     diaSkin* diaSett = nullptr;            ///< settings window
@@ -300,7 +312,13 @@ public:
     // ---- Darvo_winMain_Lang.cpp: interface texts ----
     /// Text of a language key, or the key itself when the table has none.
     QString fL(const QString& sKey) const;
+    /// Fills the table from the file chosen by gLang; on failure tells the operator and keeps the old table.
     void fLangFileRead();
+    /// Reads a language file's header and entries from oDev into sCode and sText (emptied first);
+    /// returns the language name of the header.
+    static QString fLangFilePars(QIODevice& oDev, QStringList& sCode, QStringList& sText);
+    /// (slot) Takes the language choice, reads its file and labels the interface again.
+    void fLAll();
 
     // ---- Darvo_winMain_Grid.cpp: the title grid ----
     void fGridCrea();
@@ -317,18 +335,98 @@ public:
     void fGridRows(int pR);
     /// A cell text trimmed and without its b, i and u tags, as measured for the widest lines.
     QString fGridTextClean(const QString& sText) const;
+    /// Paints the seven cells of row iR with the next-row gradient: a band of the selection colour
+    /// at the top (stepping forward), or at the bottom when bMirr (stepping backward).
+    void fGridRowsGrad(int iR, bool bMirr);
+    /// Paints the seven cells of row iR back to the plain grid background.
+    void fGridRowsPlai(int iR);
+    /// (slot) Toggles the link of the control bar to the grid.
+    void fGridLink();
+    /// Switches between the dark and the white grid style.
+    void fGridColo();
+    /// (slot) The grid style radio buttons: the style ends as radGridDark says.
+    void fGridColoTogg();
+    /// (slot) Opens or closes the grid font picker.
+    void fGridFontDial();
+    /// (slot) The grid font picker closed.
+    void fGridFontClos();
+    /// (slot) A grid font was chosen.
+    void fGridFontGet(const QFont& qFont);
+    /// Applies gGridFont: 8 to 16 points, the row height, and with a file loaded the widest-line
+    /// record and the layout again.
+    void fGridFontSize();
+    // Slots of the grid bar and the table; empty until editing, go-to and find are built.
+    void fGridSave();
+    void fGridEditButt();
+    void fGridUndo();
+    void fGridGoto();
+    void fGridFind();
+    void fGridChan(int iR, int iC, int iRowsPrev, int iColuPrev);
+    void fGridClic(int iR, int iC);
 
     // ---- Darvo_winMain_File.cpp: title files ----
+    /// Reads gFile as a text title file (one title per line, lines split at "\") into the grid.
     void fFileRead();
+    /// Reads gFile as a SubRip file into the grid, checking its form on the way.
     void fFileReadSrtx();
-    QString fFileLineForm(const QString& sLine);
+    /// The normalised form of one title line. With bTags false only the blank and bracket
+    /// clean-up runs and the carry-over flags are neither read nor changed (settings lines).
+    QString fFileLineForm(const QString& sLine, bool bTags = true);
+    /// Offers one line to the widest-line record; iGrid < 0 resets the record.
     void fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);
+    /// Sets gFileEnco and gFileEncoName for the named file.
     void fFileEncoding(const QString& sFile);
+    /// Number of lines of the named file (LF, CR LF or a lone CR end a line); 0 when unreadable.
     int fFileSize(const QString& sFile);
+    /// Checks a number line; the title's number, or -1 when reading must stop.
+    int fFileSrtxVeriNumb(int iRows, const QString& sText, int iLine);
+    /// Checks a timecode line; false when reading must stop.
+    bool fFileSrtxVeriHour(int iRows, const QString& sText, int iLine);
+    /// Checks a normalised text line: length and printable characters.
+    bool fFileSrtxVeriText(int iRows, const QString& sText, int iLine);
+    /// Checks the line that must close a title of four text lines; false when reading must stop.
+    bool fFileSrtxVeriBlan(int iRows, const QString& sText, int iLine);
+    /// The encoding of the loaded file as the file-info window shows it.
+    QString fFileEncoText() const { return gFileEncoName; }
+    QString gFileEncoName = "ANSI"; ///< "ANSI" (ISO-8859-1), "UTF8", "UTF16" or "UTF32"
+    bool bB = false;                ///< bold open across title lines (the whole run, across files)
+    bool bI = false;                ///< italic open across title lines
+    bool bU = false;                ///< underline open across title lines
+    int gSrtxPrev = 0;              ///< SubRip time order: last in-order time out, hhmmsszzz
+    // Called by the readers; empty until stepping, the timer, the save icons and the settings
+    // window are built.
+    void fManuInit();
+    void fAutoInit();
+    void fGridSaveIcon();
+    void fSettEnab();
     // (readers: add further reader members above this line)
 
     // ---- Darvo_winMain_File.cpp: opening a title file ----
     // (opening: add the open command's members below this line)
+    QPointer<diaFileSkin> diaFile;  ///< the file picker while it is open (it deletes itself on closing)
+    bool gMessQuie = false;         ///< message boxes answer "first button" unseen (the file checker)
+    /// True when sFile is read as SubRip: its suffix, after the last dot of the name, is "srt" in any case.
+    static bool fFileTypeSrtx(const QString& sFile);
+    /// Reads gFile with the reader of its type (gSrtx).
+    void fFileReadType();
+    /// The settings-source step of opening; returns with the chosen settings in force.
+    void fFileConf();
+    /// Sets the screen record for a projection screen of iWidt x iHeig in place of the real one.
+    void fFileScreSet(int iWidt, int iHeig);
+    // Called by the open command; empty until the reset, the logo and the save question are built.
+    void fClearAll(bool bMess);
+    void fWindLogoHide();
+    void fGridModi();
+
+public slots:
+    /// The open command: guards the open file, then opens the picker (or closes it when open).
+    void fFileDial();
+    /// The picker was closed without a choice.
+    void fFileDialCanc();
+    /// The picker chose sRepo: reset, type, settings, reading.
+    void fFileDialRepo(const QString& sRepo);
+
+public:
 
     // ---- Darvo_winMain_Menu.cpp: the control bar ----
     void fMenuCrea();

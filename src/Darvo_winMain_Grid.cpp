@@ -1,24 +1,90 @@
 /**
- * @brief Title grid: construction, filling and the copy of a row into the display.
+ * @brief Title grid: construction, filling, layout, styles, font and the copy of a row into the display.
  */
+#include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
+#include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidgetItem>
 
+namespace {
+
+const int kGridCols = 7;
+
+QString fCellText(const QTableWidget* tab, int iR, int iC) {
+    const QTableWidgetItem* pItem = tab->item(iR, iC);
+    return pItem ? pItem->text() : QString();
+}
+
+} // namespace
+
 void winMain::fGridCrea() {
-    // Minimal until the grid frame is built: the table that stores the titles.
-    diaGrid = new diaGridSkin(winWind);
-    diaGrid->hide();
-    griText = new diaGridC(diaGrid);
-    griText->setColumnCount(7);
+    gGridModi = 0;
+    gGridRowsHeig = 18;
+    const int iW = width() - 2;
+    const int iH = 7 * gGridRowsHeig + 34;
+
+    diaGrid = new diaGridSkin(winWind, fraMenu, fL("Grid"), iW, iH);
+    diaGrid->fWorkLang(gLangCode, gLangText);
+    connect(diaGrid, &diaGridSkin::sMoved, this, &winMain::fRowsStat);
+
+    // The test card toggle comes with the test card; until then the tag only shows its place.
+    butTestGrid = new QPushButton("x-y", diaGrid);
+    butTestGrid->setGeometry(0, 0, 60, 30);
+    butTestGrid->setStyleSheet(gTestStyl);
+    butTestGrid->setCursor(Qt::ArrowCursor);
+    butTestGrid->hide();
+
+    griText = new diaGridC(diaGrid, winWind, fraMenu);
+    griText->stackUnder(diaGrid->fraSizL);
+    griText->setColumnCount(kGridCols);
+    griText->setGeometry(2, 31, iW - 81, 7 * gGridRowsHeig + 2);
+    griText->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griText->setSelectionMode(QAbstractItemView::SingleSelection);
+    griText->setStyleSheet(gGriCStyl);
+    // The headers' own minimum would widen the 20-pixel mark column and the 18-pixel rows.
+    griText->horizontalHeader()->setMinimumSectionSize(0);
+    griText->verticalHeader()->setMinimumSectionSize(0);
+    connect(griText, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
+    connect(griText, &QTableWidget::cellClicked, this, &winMain::fGridClic);
+    griText->fWorkLang(gLangCode, gLangText);
+
+    // Creation order matters: the frame lays the buttons out in two columns in this order.
+    auto fButt = [this, iW](const char* sIcon, const QString& sKey, int iX, int iY) {
+        auto* but = new butToolC(diaGrid, QPixmap(sIcon), "M" + fL(sKey), false);
+        but->move(iW - iX, iY);
+        return but;
+    };
+    butGridInfo = fButt(":/Imag/Darvo_info_enab.png", "butGridInfo", 69, 36);
+    butGridSave = fButt(":/Imag/Darvo_save_disa.png", "butGridSave", 39, 36);
+    butGridEdit = fButt(":/Imag/Darvo_edit_enab.png", "butGridEdit", 69, 66);
+    butGridUndo = fButt(":/Imag/Darvo_undo_disa.png", "butGridUndo", 39, 66);
+    butGridGoto = fButt(":/Imag/Darvo_goto_enab.png", "butGridGoto", 69, 96);
+    butGridFind = fButt(":/Imag/Darvo_find_enab.png", "butGridFind", 39, 96);
+    butGridClea = fButt(":/Imag/Darvo_clea.png", "butGridClea", 69, 126);
+    butGridLink = fButt(":/Imag/Darvo_link_none.png", "butLink", 39, 126);
+    // The file-info window and the reset connect their buttons when they are built.
+    connect(butGridSave, &QToolButton::clicked, this, &winMain::fGridSave);
+    connect(butGridEdit, &QToolButton::clicked, this, &winMain::fGridEditButt);
+    connect(butGridUndo, &QToolButton::clicked, this, &winMain::fGridUndo);
+    connect(butGridGoto, &QToolButton::clicked, this, &winMain::fGridGoto);
+    connect(butGridFind, &QToolButton::clicked, this, &winMain::fGridFind);
+    connect(butGridLink, &QToolButton::clicked, this, &winMain::fGridLink);
 }
 
 void winMain::fGridZero() {
     griText->setRowCount(2);
-    griText->setColumnCount(7);
+    griText->setColumnCount(kGridCols);
     for (int iR = 0; iR < 2; ++iR)
-        for (int iC = 0; iC < 7; ++iC) {
+        for (int iC = 0; iC < kGridCols; ++iC) {
             QString sText;
             if (gSrtx && (iC == 1 || iC == 2)) sText = iR == 0 ? "00:00:00,000" : "99:99:99,999";
             fGridItemSetx(sText, iR, iC);
@@ -38,11 +104,209 @@ QString winMain::fGridTextClean(const QString& sText) const {
     return sClean;
 }
 
-// Not built yet: the rest of the grid.
-void winMain::fGridInit() {}
-void winMain::fGridInitCols() {}
-void winMain::fGridInitRows() {}
-void winMain::fGridTitle() {}
-void winMain::fGridShow(bool bShow) { gGridShow = bShow; }
-void winMain::fGridFocus() {}
-void winMain::fGridRows(int) {}
+void winMain::fGridInit() {
+    for (int i = 0; i < 99; ++i) {
+        gEditTextRows[i] = 0;
+        gEditTextColu[i] = 0;
+        gEditTextLine[i] = 0;
+        gEditTextOldx[i].clear();
+        gEditTextNewx[i].clear();
+    }
+    griText->horizontalHeader()->setFixedHeight(2);
+    griText->verticalHeader()->setFixedWidth(34);
+    fGridInitCols();
+    fGridInitRows();
+}
+
+void winMain::fGridInitCols() {
+    // A file without text lines lays out as one line: the cap never divides by 0.
+    const int iNumb = qMax(1, objRowsNumb.valu);
+    const int iBase = width() - 2;
+    int iT = 145; // mark column, row numbers, button strip and margins
+    int iCap = (iBase - iT) / iNumb;
+
+    QHeaderView* pHead = griText->horizontalHeader();
+    for (int iC = 0; iC < kGridCols; ++iC) griText->setColumnWidth(iC, 0);
+    griText->setColumnWidth(0, 20);
+    pHead->setSectionResizeMode(0, QHeaderView::Fixed);
+    if (gSrtx) {
+        const int w = QFontMetrics(gGridFont).horizontalAdvance("99:99:99,999") + 9;
+        griText->setColumnWidth(1, w);
+        griText->setColumnWidth(2, w);
+        iT += 2 * w;
+        iCap = (iBase - iT) / iNumb;
+    }
+    pHead->setSectionResizeMode(1, QHeaderView::Fixed);
+    pHead->setSectionResizeMode(2, QHeaderView::Fixed);
+
+    int* aWid[4] = {&diaGrid->iWid3, &diaGrid->iWid4, &diaGrid->iWid5, &diaGrid->iWid6};
+    for (int k = 0; k < 4; ++k) {
+        int w = gFileMaxiColu[k];
+        if (w > 0) w += 9;
+        w = qMax(0, qMin(w, iCap));
+        iT += w;
+        *aWid[k] = w;
+    }
+    diaGrid->nColo = qBound(1, objRowsNumb.valu, 4);
+    diaGrid->fGridSizeInit(iT, griText->rowCount(), gConf);
+    fRowsStat();
+}
+
+void winMain::fGridInitRows() {
+    const QBrush qBack{QColor(gGridBack)};
+    const QBrush qText{QColor(gGridColo)};
+    const QBrush qGray{QColor(gColoGray)};
+    const int nRows = griText->rowCount();
+    for (int iR = 0; iR < nRows; ++iR) {
+        griText->setRowHeight(iR, gGridRowsHeig);
+        for (int iC = 0; iC < kGridCols; ++iC) {
+            if (!griText->item(iR, iC)) fGridItemSetx(QString(), iR, iC);
+            QTableWidgetItem* pItem = griText->item(iR, iC);
+            pItem->setBackground(qBack);
+            // Lines the display hides stay in the grid, greyed.
+            pItem->setForeground(iC >= 3 && !fRowsLine(iC - 2).show ? qGray : qText);
+        }
+        griText->setVerticalHeaderItem(iR, new QTableWidgetItem(QString::number(iR)));
+    }
+}
+
+void winMain::fGridRowsGrad(int iR, bool bMirr) {
+    if (iR < 0 || iR >= griText->rowCount()) return;
+    QLinearGradient qGrad(0, 0, 0, gGridRowsHeig);
+    const QColor qSele(gGridSele);
+    const QColor qBack(gGridBack);
+    qGrad.setColorAt(0.0, bMirr ? qBack : qSele);
+    qGrad.setColorAt(0.5, qBack);
+    qGrad.setColorAt(1.0, bMirr ? qSele : qBack);
+    for (int iC = 0; iC < kGridCols; ++iC)
+        if (QTableWidgetItem* pItem = griText->item(iR, iC)) pItem->setBackground(QBrush(qGrad));
+}
+
+void winMain::fGridRowsPlai(int iR) {
+    if (iR < 0 || iR >= griText->rowCount()) return;
+    const QBrush qBack{QColor(gGridBack)};
+    for (int iC = 0; iC < kGridCols; ++iC)
+        if (QTableWidgetItem* pItem = griText->item(iR, iC)) pItem->setBackground(qBack);
+}
+
+void winMain::fGridTitle() {
+    const QString sDot(QChar(0x00B7));
+    QString sTitl = QFileInfo(gFile).fileName() + "  " + sDot + "  ";
+    sTitl += QString::number(gRowsMaxi - 1) + " " + fL("diaGridTitlLine") + " (";
+    sTitl += fL("diaGridTitlWidt") + ": " + QString::number(gFileMaxiRows[0]);
+    if (gSrtx) sTitl += " " + sDot + " " + fL("diaGridTitlEnd") + ": " + gSrtxStop.left(8);
+    sTitl += ")";
+    diaGrid->labTitl->setText(sTitl);
+}
+
+void winMain::fGridShow(bool bShow) {
+    // The frame's own placement must not drag the control bar: showing never moves the bar.
+    const bool bLink = diaGrid->bLink;
+    diaGrid->bLink = false;
+    if (bShow) {
+        gGridShow = true;
+        if (gConf <= 1) diaGrid->fRePosi();
+        diaGrid->show();
+    } else {
+        gGridShow = false;
+        diaGrid->hide();
+    }
+    diaGrid->bLink = bLink;
+}
+
+void winMain::fGridFocus() {
+    if (!gGridShow) return;
+    diaGrid->activateWindow();
+    griText->setFocus();
+}
+
+void winMain::fGridRows(int pR) {
+    if (pR < 0 || pR >= griText->rowCount()) return;
+    fGridRowsPlai(gGridNext);
+    // Which text goes to which display line, with the two second-line options, is the display's.
+    fRowsTextSet(fCellText(griText, pR, 3), fCellText(griText, pR, 4), fCellText(griText, pR, 5),
+                 fCellText(griText, pR, 6));
+}
+
+void winMain::fGridLink() {
+    diaGrid->fGridLink();
+    butGridLink->setIcon(QIcon(diaGrid->bLink ? ":/Imag/Darvo_link_none.png" : ":/Imag/Darvo_link_done.png"));
+}
+
+void winMain::fGridColo() {
+    gGridColoDark = !gGridColoDark;
+    gGridBack = gGridColoDark ? "#222222" : "#ffffff";
+    gGridColo = gGridColoDark ? "#ffffff" : "#000000";
+    gGridSele = "#0055aa";
+    for (QRadioButton* rad : {radGridDark, radGridWhit}) {
+        if (!rad) continue;
+        const bool bOld = rad->blockSignals(true);
+        rad->setChecked(rad == radGridDark ? gGridColoDark : !gGridColoDark);
+        rad->blockSignals(bOld);
+    }
+    // The application sheet carries the header colours; it also resets the grid style field,
+    // so the field is rebuilt after it.
+    fWindStyle();
+    gGriCStyl = "background:" + gGridBack + ";color:" + gGridColo + ";selection-background-color:" + gGridSele +
+                ";selection-color:" + gGridColo + ";border:none;";
+    griText->setStyleSheet(gGriCStyl);
+    if (gGridShow) {
+        fGridInitRows();
+        fGridFocus();
+    }
+}
+
+void winMain::fGridColoTogg() {
+    if (!radGridDark) return;
+    gGridColoDark = !radGridDark->isChecked();
+    fGridColo();
+}
+
+void winMain::fGridFontClos() { gGridDial = false; }
+
+void winMain::fGridFontGet(const QFont& qFont) {
+    if (qFont != gGridFont) {
+        gGridFont = qFont;
+        fGridFontSize();
+    }
+    gGridDial = false;
+}
+
+void winMain::fGridFontSize() {
+    gGridFont.setPointSize(qBound(8, gGridFont.pointSize(), 16));
+    const int iPoin = gGridFont.pointSize();
+    gGridRowsHeig = iPoin <= 9 ? 18 : iPoin == 10 ? 19 : 20;
+    if (!gWork) return;
+
+    // Every line column is measured again, also those beyond the display's line count, so a
+    // column the display does not show keeps its width and stays searchable.
+    fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    const QFontMetrics qGrid(gGridFont);
+    const QFontMetrics qRows(gRowsFont);
+    const int iLast = qMin(gRowsMaxi, griText->rowCount() - 1);
+    for (int iR = 0; iR <= iLast; ++iR)
+        for (int iC = 1; iC < kGridCols; ++iC) {
+            QTableWidgetItem* pItem = griText->item(iR, iC);
+            if (!pItem) continue;
+            pItem->setFont(gGridFont);
+            if (iC < 3) continue;
+            // Measured as the readers measure: the stored text in the grid font, the tag-free text
+            // for the display, so a grid font change cannot change which line counts as widest.
+            const QString sText = pItem->text();
+            const QString sClean = fGridTextClean(sText);
+            fFileTextMaxi(qGrid.horizontalAdvance(sText), qRows.horizontalAdvance(sClean), int(sClean.size()), iR,
+                          iR, iC);
+        }
+    fGridInitCols();
+    fGridInitRows();
+}
+
+// Not built yet: the grid font picker, editing, undo, go-to and find.
+void winMain::fGridFontDial() {}
+void winMain::fGridSave() {}
+void winMain::fGridEditButt() {}
+void winMain::fGridUndo() {}
+void winMain::fGridGoto() {}
+void winMain::fGridFind() {}
+void winMain::fGridChan(int, int, int, int) {}
+void winMain::fGridClic(int, int) {}

@@ -101,6 +101,8 @@ void winMain::fRowsCrea() {
 
     gRowsHcen = objWind.midW;
     gRowsVcen = 61;
+    // Paint the empty lines at once, so the display shows its background and not the label style.
+    fRowsTextForm();
 }
 
 void winMain::fRowsBase(int iR, int iY) {

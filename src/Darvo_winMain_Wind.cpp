@@ -284,10 +284,9 @@ void winMain::fWindStyle() {
 }
 
 bool winMain::fMessShow(const QString& sMess, const QString& sBut1, const QString& sBut2) {
-    // The message box comes with the skinned dialogs.
-    Q_UNUSED(sMess);
-    Q_UNUSED(sBut1);
-    return sBut2.isEmpty();
+    if (gMessQuie) return true; // the file checker runs without anyone to answer
+    messSkin oMess;
+    return oMess.fMess(this, fraMenu, sMess, sBut1, sBut2);
 }
 
 void winMain::fMessNote(const QString& sKey) { fMessShow(fL(sKey), fL("butOkOk")); }

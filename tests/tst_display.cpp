@@ -108,6 +108,10 @@ private slots:
         QCOMPARE(w->objRow4.y, 90);
         QCOMPARE(w->objRow4.spac, 0);
         QCOMPARE(w->texRow3->geometry(), QRect(0, 60, 1918, 30));
+        // The empty lines show their black background from the start.
+        const QImage img = testutil::labelImage(w->texRow2);
+        QCOMPARE(img.size(), QSize(1918, 30));
+        QCOMPARE(img.pixel(900, 15), qRgb(0, 0, 0));
         // The display stands under the control bar, and the bar at the bottom centre.
         QCOMPARE(w->fraMenu->geometry(), QRect((1920 - 226) / 2, 1080 - 40 - 1, 226, 40));
         const QObjectList aKids = w->winWind->children();

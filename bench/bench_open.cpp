@@ -1,0 +1,66 @@
+// Opening a title file of 1,000, 10,000 and 100,000 titles in both formats: the encoding test,
+// the line count, reading and checking, the grid filled and the display sized, as one run of the
+// reader. scripts/bench.sh runs it in Release and works out the growth from 10,000 to 100,000.
+#include "Darvo_diaGrid.h"
+#include "Darvo_winMain.h"
+#include "benchdata.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class bench_open : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir tmpDir;
+    std::unique_ptr<winMain> w;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(tmpDir.isValid());
+        for (const bool bSrtx : {true, false})
+            for (const int iTitles : {1000, 10000, 100000})
+                QVERIFY(benchdata::fWrite(tmpDir.filePath(QString("titles-%1.%2").arg(iTitles).arg(bSrtx ? "srt" : "txt")),
+                                          benchdata::fFile(bSrtx, iTitles)));
+        w = std::make_unique<winMain>();
+        w->gMessQuie = true;
+        w->fFileScreSet(1920, 1080);
+    }
+    void cleanupTestCase() { w.reset(); }
+
+    void open_data() {
+        QTest::addColumn<QString>("sName");
+        QTest::addColumn<int>("iTitles");
+        for (const char* sType : {"srt", "txt"})
+            for (const int iTitles : {1000, 10000, 100000}) {
+                const QString sName = QString("titles-%1.%2").arg(iTitles).arg(sType);
+                QTest::newRow(qPrintable(QString("%1-%2").arg(sType).arg(iTitles))) << sName << iTitles;
+            }
+    }
+    void open() {
+        QFETCH(QString, sName);
+        QFETCH(int, iTitles);
+        w->gFile = tmpDir.filePath(sName);
+        w->gSrtx = winMain::fFileTypeSrtx(sName);
+        QBENCHMARK {
+            w->fFileReadType();
+        }
+        // A benchmark of a reader that read nothing would be no benchmark.
+        QCOMPARE(w->gRowsMaxi - 1, iTitles);
+        QCOMPARE(w->gFileErro, QString());
+        QCOMPARE(w->fFileEncoText(), QString("UTF8"));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setStyle(QStyleFactory::create("Fusion"));
+    bench_open tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "bench_open.moc"

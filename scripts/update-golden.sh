@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Writes again the checker output expected for every case in tests/golden: NAME.json beside each
+# title file (read alone) and beside each NAME.list (the files it names, one a line, read one after
+# another in one run). Run it after a wanted change of the readers, then read the diff by eye.
+# Usage: scripts/update-golden.sh [BUILD_DIR]   (default: build-golden in the repository)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-golden}
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDARVO_TESTS=OFF -DDARVO_BENCH=OFF >/dev/null
+cmake --build "$build" --target darvo-check -j"$(nproc)" >/dev/null
+gold=$root/tests/golden
+shopt -s nullglob nocaseglob
+for f in "$gold"/*.srt "$gold"/*.txt "$gold"/*.list; do
+    files=("$f")
+    if [[ $f == *.list ]]; then
+        files=()
+        while IFS= read -r line; do
+            line=${line//$'\r'/}
+            [[ -n ${line// /} ]] && files+=("$gold/$line")
+        done <"$f"
+    fi
+    # The same platform and screen as the test that compares them.
+    status=0
+    QT_QPA_PLATFORM=offscreen "$build/darvo-check" --json --screen 1920x1080 "${files[@]}" >"$f.json.new" || status=$?
+    if [ "$status" -gt 2 ]; then
+        rm -f "$f.json.new"
+        echo "darvo-check failed ($status) on $(basename "$f")" >&2
+        exit 1
+    fi
+    mv "$f.json.new" "$f.json"
+    echo "tests/golden/$(basename "$f").json (exit $status)"
+done

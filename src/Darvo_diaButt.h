@@ -1,0 +1,34 @@
+/**
+ * @brief Skinned window kit: icon tool buttons that keep the keyboard free for stepping.
+ */
+#ifndef DARVO_DIABUTT_H
+#define DARVO_DIABUTT_H
+
+#include <QPixmap>
+#include <QString>
+#include <QToolButton>
+
+/// An icon tool button whose size comes from the first letter of its text: "L" 35 x 35, "M" 28 x 28,
+/// "S" 17 x 17, "R" 65 x 35; the rest of the text is its tool tip. The icon is 3 pixels smaller.
+class butToolC : public QToolButton {
+    Q_OBJECT
+public:
+    butToolC(QWidget* pPare, const QPixmap& pIcon, const QString& pText, bool pAuto);
+
+protected:
+    bool event(QEvent* ev) override;
+    void keyPressEvent(QKeyEvent* qe) override;
+};
+
+/// A 17 x 17 auto-repeating icon tool button (alignment and position steps).
+class butToolX : public QToolButton {
+    Q_OBJECT
+public:
+    explicit butToolX(QWidget* wParent);
+
+protected:
+    bool event(QEvent* ev) override;
+    void keyPressEvent(QKeyEvent* qe) override;
+};
+
+#endif

@@ -1,0 +1,432 @@
+// The title grid: sentinel rows, headers, the title strip, column layout, styles, the grid font
+// and the copy of a row into the display lines.
+#include "Darvo_diaButt.h"
+#include "Darvo_diaGrid.h"
+#include "Darvo_diaSkin.h"
+#include "Darvo_winMain.h"
+#include "testutil.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace {
+
+// Fills the grid the way the readers do: sentinels, then one row per title before the end row.
+void fFill(winMain& w, const QList<QStringList>& aTitl, bool bSrtx, int nLines) {
+    w.gSrtx = bSrtx;
+    w.fGridZero();
+    for (int n = 0; n < aTitl.size(); ++n) {
+        const int iR = w.griText->rowCount() - 1;
+        w.griText->insertRow(iR);
+        for (int iC = 0; iC < 7; ++iC) {
+            QString sText;
+            if (bSrtx && iC == 1) sText = QString("00:00:%1,000").arg(n + 1, 2, 10, QChar('0'));
+            if (bSrtx && iC == 2) sText = QString("00:00:%1,500").arg(n + 1, 2, 10, QChar('0'));
+            if (iC >= 3 && iC - 3 < aTitl[n].size()) sText = aTitl[n][iC - 3];
+            w.fGridItemSetx(sText, iR, iC);
+        }
+    }
+    w.gRowsMaxi = w.griText->rowCount() - 1;
+    w.objRowsNumb.valu = nLines;
+    w.gGridCols = nLines;
+    w.gWork = true;
+}
+
+QList<QStringList> fTitles(int n, int nLines) {
+    QList<QStringList> aTitl;
+    for (int i = 1; i <= n; ++i) {
+        QStringList aLine;
+        for (int k = 1; k <= nLines; ++k) aLine << QString("title %1 line %2").arg(i).arg(k);
+        aTitl << aLine;
+    }
+    return aTitl;
+}
+
+} // namespace
+
+class TestGrid : public QObject {
+    Q_OBJECT
+    std::unique_ptr<winMain> w;
+
+private slots:
+    void init() {
+        w = std::make_unique<winMain>();
+        w->show();
+    }
+    void cleanup() { w.reset(); }
+
+    void creationBuildsFrameTableAndBar() {
+        diaGridSkin* dia = w->diaGrid;
+        const int iW = w->width() - 2;
+        QVERIFY(dia->isHidden());
+        QCOMPARE(dia->labTitl->text(), w->fL("Grid"));
+        QCOMPARE(dia->size(), QSize(iW, 160));
+        QCOMPARE(w->griText->parentWidget(), dia);
+        QCOMPARE(w->griText->geometry(), QRect(2, 31, iW - 81, 7 * 18 + 2));
+        QCOMPARE(w->griText->columnCount(), 7);
+        QCOMPARE(w->griText->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(w->griText->selectionMode(), QAbstractItemView::SingleSelection);
+        // The table lies under the left border, the borders over the table's edges.
+        const QObjectList aKids = dia->children();
+        QVERIFY(aKids.indexOf(w->griText) < aKids.indexOf(dia->fraSizL));
+        QVERIFY(aKids.indexOf(dia->fraSizT) < aKids.indexOf(w->griText));
+
+        QVERIFY(w->butTestGrid->isHidden());
+        QCOMPARE(w->butTestGrid->text(), QString("x-y"));
+        QCOMPARE(w->butTestGrid->geometry(), QRect(0, 0, 60, 30));
+
+        const QList<butToolC*> aButt = dia->findChildren<butToolC*>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<butToolC*> aWant = {w->butGridInfo, w->butGridSave, w->butGridEdit, w->butGridUndo,
+                                        w->butGridGoto, w->butGridFind, w->butGridClea, w->butGridLink};
+        const char* aKeys[8] = {"butGridInfo", "butGridSave", "butGridEdit", "butGridUndo",
+                                "butGridGoto", "butGridFind", "butGridClea", "butLink"};
+        QCOMPARE(aButt, aWant);
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(aButt[i]->geometry(), QRect(i % 2 == 0 ? iW - 69 : iW - 39, 36 + 30 * (i / 2), 28, 28));
+            QCOMPARE(aButt[i]->text(), w->fL(aKeys[i]));
+            QVERIFY(!aButt[i]->autoRepeat());
+        }
+    }
+
+    void threeTitlesGiveFiveNumberedRows() {
+        fFill(*w, fTitles(3, 1), false, 1);
+        w->gFile = "/some/folder/notes.txt";
+        w->fGridInit();
+        w->fGridTitle();
+        QCOMPARE(w->griText->rowCount(), 5);
+        QCOMPARE(w->gRowsMaxi, 4);
+        for (int iR = 0; iR < 5; ++iR) {
+            QVERIFY(w->griText->verticalHeaderItem(iR));
+            QCOMPARE(w->griText->verticalHeaderItem(iR)->text(), QString::number(iR));
+            QCOMPARE(w->griText->rowHeight(iR), 18);
+        }
+        QCOMPARE(w->griText->verticalHeader()->width(), 34);
+        QCOMPARE(w->griText->horizontalHeader()->height(), 2);
+        QVERIFY(w->diaGrid->labTitl->text().startsWith("notes.txt  " + QString(QChar(0xB7)) + "  3 " +
+                                                       w->fL("diaGridTitlLine") + " ("));
+    }
+
+    void sentinels_data() {
+        QTest::addColumn<bool>("bSrtx");
+        QTest::addColumn<QString>("sHead");
+        QTest::addColumn<QString>("sTail");
+        QTest::newRow("subrip") << true << "00:00:00,000" << "99:99:99,999";
+        QTest::newRow("text") << false << "" << "";
+    }
+    void sentinels() {
+        QFETCH(bool, bSrtx);
+        QFETCH(QString, sHead);
+        QFETCH(QString, sTail);
+        fFill(*w, fTitles(2, 2), bSrtx, 2);
+        const int iLast = w->griText->rowCount() - 1;
+        QCOMPARE(iLast, 3);
+        for (int iC : {1, 2}) {
+            QCOMPARE(w->griText->item(0, iC)->text(), sHead);
+            QCOMPARE(w->griText->item(iLast, iC)->text(), sTail);
+        }
+        for (int iC : {0, 3, 4, 5, 6}) {
+            QCOMPARE(w->griText->item(0, iC)->text(), QString());
+            QCOMPARE(w->griText->item(iLast, iC)->text(), QString());
+        }
+        QCOMPARE(w->griText->item(0, 1)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+
+    void titleStrip_data() {
+        QTest::addColumn<bool>("bSrtx");
+        QTest::addColumn<QString>("sFile");
+        QTest::addColumn<int>("iMaxi");
+        QTest::addColumn<int>("iWide");
+        QTest::addColumn<QString>("sStop");
+        QTest::addColumn<QString>("sWant");
+        QTest::newRow("subrip") << true << "/films/film.srt" << 813 << 305 << "01:52:07,480"
+                                << QString::fromUtf8("film.srt  ·  812 titles (widest: 305 · last: 01:52:07)");
+        QTest::newRow("text") << false << "C:/stage/notes.txt" << 4 << 2 << "01:52:07,480"
+                              << QString::fromUtf8("notes.txt  ·  3 titles (widest: 2)");
+    }
+    void titleStrip() {
+        if (w->fL("diaGridTitlLine") == "diaGridTitlLine") QSKIP("the built-in language table is not loaded");
+        QFETCH(bool, bSrtx);
+        QFETCH(QString, sFile);
+        QFETCH(int, iMaxi);
+        QFETCH(int, iWide);
+        QFETCH(QString, sStop);
+        QFETCH(QString, sWant);
+        w->gSrtx = bSrtx;
+        w->gFile = sFile;
+        w->gRowsMaxi = iMaxi;
+        w->gFileMaxiRows[0] = iWide;
+        w->gSrtxStop = sStop;
+        w->fGridTitle();
+        QCOMPARE(w->diaGrid->labTitl->text(), sWant);
+    }
+
+    void columnWidths_data() {
+        QTest::addColumn<int>("nLines");
+        QTest::addColumn<bool>("bSrtx");
+        QTest::addColumn<QList<int>>("aMaxi");
+        QTest::addColumn<QList<int>>("aWant"); // -1 stands for the cap
+        QTest::newRow("wide column cut to the cap, empty ones 0") << 4 << false << QList<int>{5000, 0, 10, 0}
+                                                                   << QList<int>{-1, 0, 19, 0};
+        QTest::newRow("no text lines lay out as one") << 0 << false << QList<int>{5000, 0, 0, 0}
+                                                      << QList<int>{-1, 0, 0, 0};
+        QTest::newRow("time columns narrow the cap") << 2 << true << QList<int>{5000, 40, 0, 0}
+                                                     << QList<int>{-1, 49, 0, 0};
+    }
+    void columnWidths() {
+        QFETCH(int, nLines);
+        QFETCH(bool, bSrtx);
+        QFETCH(QList<int>, aMaxi);
+        QFETCH(QList<int>, aWant);
+        fFill(*w, fTitles(3, 4), bSrtx, nLines);
+        for (int k = 0; k < 4; ++k) w->gFileMaxiColu[k] = aMaxi[k];
+        w->fGridInit();
+
+        const int iTime = bSrtx ? QFontMetrics(w->gGridFont).horizontalAdvance("99:99:99,999") + 9 : 0;
+        const int iCap = (w->width() - 2 - 145 - 2 * iTime) / qMax(1, nLines);
+        QCOMPARE(w->griText->columnWidth(0), 20);
+        QCOMPARE(w->griText->columnWidth(1), iTime);
+        QCOMPARE(w->griText->columnWidth(2), iTime);
+        for (int iC = 0; iC < 3; ++iC)
+            QCOMPARE(w->griText->horizontalHeader()->sectionResizeMode(iC), QHeaderView::Fixed);
+        int iT = 145 + 2 * iTime;
+        for (int k = 0; k < 4; ++k) {
+            const int iWant = aWant[k] < 0 ? iCap : aWant[k];
+            QCOMPARE(w->griText->columnWidth(3 + k), iWant);
+            iT += iWant;
+        }
+        QCOMPARE(w->diaGrid->width(), qMax(500, iT));
+        QCOMPARE(w->griText->width(), w->diaGrid->width() - 81);
+    }
+
+    void hiddenDisplayLinesAreGrey() {
+        fFill(*w, fTitles(2, 4), false, 4);
+        w->objRow3.show = false;
+        w->fGridInitRows();
+        for (int iR = 0; iR < w->griText->rowCount(); ++iR)
+            for (int iC = 0; iC < 7; ++iC) {
+                const QTableWidgetItem* pItem = w->griText->item(iR, iC);
+                QCOMPARE(pItem->background().color(), QColor(w->gGridBack));
+                QCOMPARE(pItem->foreground().color(), QColor(iC == 5 ? w->gColoGray : w->gGridColo));
+            }
+    }
+
+    void gridFont_data() {
+        QTest::addColumn<int>("iAsked");
+        QTest::addColumn<int>("iPoin");
+        QTest::addColumn<int>("iHeig");
+        QTest::newRow("20 clamps to 16") << 20 << 16 << 20;
+        QTest::newRow("6 clamps to 8") << 6 << 8 << 18;
+        QTest::newRow("9") << 9 << 9 << 18;
+        QTest::newRow("10") << 10 << 10 << 19;
+        QTest::newRow("11") << 11 << 11 << 20;
+    }
+    void gridFont() {
+        QFETCH(int, iAsked);
+        QFETCH(int, iPoin);
+        QFETCH(int, iHeig);
+        // A file of four lines on a display of two: the columns it does not show are rebuilt too.
+        fFill(*w, fTitles(3, 4), false, 2);
+        w->fGridInit();
+        QFont qFont = w->gGridFont;
+        qFont.setPointSize(iAsked);
+        w->gGridDial = true;
+        w->fGridFontGet(qFont);
+        QVERIFY(!w->gGridDial);
+        QCOMPARE(w->gGridFont.pointSize(), iPoin);
+        QCOMPARE(w->gGridRowsHeig, iHeig);
+        for (int iR = 0; iR < w->griText->rowCount(); ++iR) {
+            QCOMPARE(w->griText->rowHeight(iR), iHeig);
+            for (int iC = 1; iC < 7; ++iC) QCOMPARE(w->griText->item(iR, iC)->font().pointSize(), iPoin);
+        }
+    }
+
+    void gridFontWithoutFileOnlySetsRowHeight() {
+        QFont qFont = w->gGridFont;
+        qFont.setPointSize(30);
+        w->fGridFontGet(qFont);
+        QCOMPARE(w->gGridFont.pointSize(), 16);
+        QCOMPARE(w->gGridRowsHeig, 20);
+        QCOMPARE(w->griText->rowCount(), 0);
+    }
+
+    void whiteStyleAndBack() {
+        w->radGridDark = new QRadioButton("dark", w->winWind);
+        w->radGridWhit = new QRadioButton("white", w->winWind);
+        w->radGridDark->setChecked(true);
+        fFill(*w, fTitles(2, 2), false, 2);
+        w->fGridInit();
+        w->fGridShow(true);
+
+        // The operator picks "white".
+        w->radGridWhit->setChecked(true);
+        w->fGridColoTogg();
+        QVERIFY(!w->gGridColoDark);
+        QCOMPARE(w->gGriCStyl, QString("background:#ffffff;color:#000000;selection-background-color:#0055aa;"
+                                       "selection-color:#000000;border:none;"));
+        QCOMPARE(w->griText->styleSheet(), w->gGriCStyl);
+        QCOMPARE(w->griText->item(1, 3)->background().color(), QColor("#ffffff"));
+        QCOMPARE(w->griText->item(1, 3)->foreground().color(), QColor("#000000"));
+        QVERIFY(w->radGridWhit->isChecked());
+        QVERIFY(!w->radGridDark->isChecked());
+        QVERIFY(qApp->styleSheet().contains("QHeaderView::section:horizontal {background-color:#ffffff;"));
+
+        // And back to "dark".
+        w->radGridDark->setChecked(true);
+        w->fGridColoTogg();
+        QVERIFY(w->gGridColoDark);
+        QCOMPARE(w->gGridBack, QString("#222222"));
+        QCOMPARE(w->gGridColo, QString("#ffffff"));
+        QCOMPARE(w->gGriCStyl, QString("background:#222222;color:#ffffff;selection-background-color:#0055aa;"
+                                       "selection-color:#ffffff;border:none;"));
+        QCOMPARE(w->griText->item(1, 3)->background().color(), QColor("#222222"));
+        QCOMPARE(w->griText->item(1, 3)->foreground().color(), QColor("#ffffff"));
+        QVERIFY(w->radGridDark->isChecked());
+        QVERIFY(!w->radGridWhit->isChecked());
+    }
+
+    void gridRows_data() {
+        QTest::addColumn<int>("nLines");
+        QTest::addColumn<bool>("bSeco");
+        QTest::addColumn<bool>("bItal");
+        QTest::addColumn<QStringList>("aCell");
+        QTest::addColumn<QStringList>("aWant");
+        const QStringList aOld{"old 1", "old 2", "old 3", "old 4"};
+        QTest::newRow("two lines") << 2 << false << false << QStringList{"a", "b", "", ""}
+                                   << QStringList{"a", "b", "old 3", "old 4"};
+        QTest::newRow("one line moves down") << 2 << true << false << QStringList{"a", "", "", ""}
+                                             << QStringList{"", "a", "old 3", "old 4"};
+        QTest::newRow("two lines stay with TextSecoText")
+            << 2 << true << false << QStringList{"a", "b", "", ""} << QStringList{"a", "b", "old 3", "old 4"};
+        QTest::newRow("second line set italic") << 2 << false << true << QStringList{"a", "b", "", ""}
+                                                << QStringList{"a", "<i>b</i>", "old 3", "old 4"};
+        QTest::newRow("italic second line set upright") << 2 << false << true
+                                                        << QStringList{"a", "<i>b</i>", "", ""}
+                                                        << QStringList{"a", "b", "old 3", "old 4"};
+        QTest::newRow("moved down and italic") << 2 << true << true << QStringList{"a", "", "", ""}
+                                               << QStringList{"", "<i>a</i>", "old 3", "old 4"};
+        QTest::newRow("one-line file leaves line 2") << 1 << true << true << QStringList{"a", "b", "c", "d"}
+                                                     << QStringList{"a", "old 2", "old 3", "old 4"};
+        QTest::newRow("four lines") << 4 << false << false << QStringList{"a", "b", "c", "d"}
+                                    << QStringList{"a", "b", "c", "d"};
+    }
+    void gridRows() {
+        QFETCH(int, nLines);
+        QFETCH(bool, bSeco);
+        QFETCH(bool, bItal);
+        QFETCH(QStringList, aCell);
+        QFETCH(QStringList, aWant);
+        fFill(*w, {aCell}, false, nLines);
+        for (int n = 1; n <= 4; ++n) w->fRowsLine(n).text = QString("old %1").arg(n);
+        w->gSecoText = bSeco;
+        w->gSecoItal = bItal;
+        w->fGridRows(1);
+        const QStringList aGot{w->objRow1.text, w->objRow2.text, w->objRow3.text, w->objRow4.text};
+        QCOMPARE(aGot, aWant);
+    }
+
+    void gridRowsOutsideTheTableChangesNothing() {
+        fFill(*w, fTitles(1, 1), false, 1);
+        w->objRow1.text = "kept";
+        w->fGridRows(-1);
+        w->fGridRows(99);
+        QCOMPARE(w->objRow1.text, QString("kept"));
+    }
+
+    void nextRowGradient_data() {
+        QTest::addColumn<bool>("bMirr");
+        QTest::newRow("forward") << false;
+        QTest::newRow("backward") << true;
+    }
+    void nextRowGradient() {
+        QFETCH(bool, bMirr);
+        fFill(*w, fTitles(3, 1), false, 1);
+        w->fGridInit();
+        w->fGridRowsGrad(2, bMirr);
+        const QColor qSele(w->gGridSele), qBack(w->gGridBack);
+        for (int iC = 0; iC < 7; ++iC) {
+            const QGradient* pGrad = w->griText->item(2, iC)->background().gradient();
+            QVERIFY(pGrad);
+            QCOMPARE(pGrad->type(), QGradient::LinearGradient);
+            const auto* pLine = static_cast<const QLinearGradient*>(pGrad);
+            QCOMPARE(pLine->start(), QPointF(0, 0));
+            QCOMPARE(pLine->finalStop(), QPointF(0, w->gGridRowsHeig));
+            const QGradientStops aStop = pGrad->stops();
+            QCOMPARE(aStop.size(), 3);
+            QCOMPARE(aStop[0].second, bMirr ? qBack : qSele);
+            QCOMPARE(aStop[1], QGradientStop(0.5, qBack));
+            QCOMPARE(aStop[2].second, bMirr ? qSele : qBack);
+        }
+        // Showing a row takes the mark away again.
+        w->gGridNext = 2;
+        w->fGridRows(1);
+        for (int iC = 0; iC < 7; ++iC) {
+            const QBrush qBrus = w->griText->item(2, iC)->background();
+            QCOMPARE(qBrus.style(), Qt::SolidPattern);
+            QCOMPARE(qBrus.color(), qBack);
+        }
+        w->fGridRowsGrad(99, bMirr); // outside the table: nothing, no crash
+    }
+
+    void showNeverMovesTheBar() {
+        fFill(*w, fTitles(3, 1), false, 1);
+        w->fGridInit();
+        const QPoint qBar = w->fraMenu->pos();
+        w->fGridShow(true);
+        QVERIFY(w->gGridShow);
+        QVERIFY(w->diaGrid->isVisible());
+        QCOMPARE(w->fraMenu->pos(), qBar);
+        QCOMPARE(w->diaGrid->x(), fCalcPosX(w->diaGrid->width()));
+        w->fGridFocus();
+        QTRY_VERIFY(w->griText->hasFocus());
+        w->fGridShow(false);
+        QVERIFY(!w->gGridShow);
+        QVERIFY(w->diaGrid->isHidden());
+        QVERIFY(w->diaGrid->bLink);
+    }
+
+    void linkToggleMovesTheBarAtOnce() {
+        fFill(*w, fTitles(10, 1), false, 1);
+        w->fGridInit();
+        w->fGridShow(true);
+        diaGridSkin* dia = w->diaGrid;
+        menuSkin* bar = w->fraMenu;
+        QCOMPARE(w->butGridLink->icon().pixmap(25).toImage(),
+                 QIcon(":/Imag/Darvo_link_none.png").pixmap(25).toImage());
+
+        w->fGridLink();
+        QVERIFY(!dia->bLink);
+        QVERIFY(!bar->bLink);
+        QCOMPARE(w->butGridLink->icon().pixmap(25).toImage(),
+                 QIcon(":/Imag/Darvo_link_done.png").pixmap(25).toImage());
+        // Unlinked, the grid moves alone.
+        const QPoint qBar = bar->pos();
+        const int iY0 = dia->iY;
+        const QPoint qFrom = dia->mapToGlobal(QPoint(200, 15));
+        QMouseEvent qPres(QEvent::MouseButtonPress, QPointF(200, 15), QPointF(qFrom), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dia, &qPres);
+        QMouseEvent qDrag(QEvent::MouseMove, QPointF(200, 15), QPointF(qFrom - QPoint(0, 300)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dia, &qDrag);
+        QCOMPARE(bar->pos(), qBar);
+        QCOMPARE(dia->iY, iY0 - 300);
+        QCOMPARE(dia->y(), iY0 - 300);
+
+        w->fGridLink();
+        QVERIFY(dia->bLink);
+        QVERIFY(bar->bLink);
+        QCOMPARE(bar->iX, dia->iX + (dia->width() - bar->width()) / 2);
+        QCOMPARE(bar->iY, dia->iY + dia->height()); // the grid's middle is in the lower half
+        QCOMPARE(bar->pos(), QPoint(bar->iX, bar->iY));
+    }
+};
+
+DARVO_TEST_MAIN(TestGrid)
+#include "tst_grid.moc"

@@ -1,0 +1,399 @@
+// The grid frame: dragging with and without the control bar linked, the four resize borders and
+// their limits, the line columns' proportions; the grid table's keys; the grid bar's tool buttons.
+#include "Darvo_diaButt.h"
+#include "Darvo_diaGrid.h"
+#include "Darvo_diaSkin.h"
+#include "Darvo_winMain.h"
+#include "testutil.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QToolTip>
+
+#include <memory>
+
+namespace {
+
+// Records the key presses that reach a widget.
+class KeySpy : public QObject {
+public:
+    QList<int> aKeys;
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() == QEvent::KeyPress) aKeys << static_cast<QKeyEvent*>(ev)->key();
+        return false;
+    }
+};
+
+void fMouse(QWidget* w, QEvent::Type eType, QPoint qLoca, QPoint qGlob) {
+    QMouseEvent qEven(eType, QPointF(qLoca), QPointF(qGlob), eType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &qEven);
+}
+
+// Presses at qLoca inside the frame, then moves the mouse by each step in turn.
+void fDrag(QWidget* w, QPoint qLoca, const QList<QPoint>& aStep) {
+    QPoint qGlob = w->mapToGlobal(qLoca);
+    fMouse(w, QEvent::MouseButtonPress, qLoca, qGlob);
+    for (const QPoint& qStep : aStep) {
+        qGlob += qStep;
+        fMouse(w, QEvent::MouseMove, qLoca, qGlob);
+    }
+    fMouse(w, QEvent::MouseButtonRelease, qLoca, qGlob);
+}
+
+QList<QPoint> fSteps(int n, QPoint qStep) { return QList<QPoint>(n, qStep); }
+
+} // namespace
+
+class TestGridFrame : public QObject {
+    Q_OBJECT
+    std::unique_ptr<winMain> w;
+    diaGridSkin* dia = nullptr;
+
+    // A loaded grid of nTitles titles of four lines, its columns nWide pixels wide, shown.
+    void fLoad(int nTitles, int nLines = 4, QList<int> aWide = {300, 200, 100, 0}) {
+        w->gSrtx = false;
+        w->fGridZero();
+        for (int n = 0; n < nTitles; ++n) {
+            const int iR = w->griText->rowCount() - 1;
+            w->griText->insertRow(iR);
+            for (int iC = 0; iC < 7; ++iC) w->fGridItemSetx(iC >= 3 ? QString("line %1").arg(iC - 2) : "", iR, iC);
+        }
+        w->gRowsMaxi = w->griText->rowCount() - 1;
+        w->objRowsNumb.valu = nLines;
+        w->gGridCols = 4;
+        w->gWork = true;
+        for (int k = 0; k < 4; ++k) w->gFileMaxiColu[k] = aWide[k];
+        w->fGridInit();
+        w->fGridShow(true);
+    }
+    void fUnlink() {
+        if (dia->bLink) w->fGridLink();
+    }
+
+private slots:
+    void init() {
+        w = std::make_unique<winMain>();
+        w->show();
+        dia = w->diaGrid;
+    }
+    void cleanup() {
+        dia = nullptr;
+        w.reset();
+    }
+
+    // ---- size ----
+
+    void widthAtLeast500() {
+        fLoad(10);
+        dia->fGridSizeInit(300, 12, 0);
+        QCOMPARE(dia->iW, 500);
+        QCOMPARE(dia->width(), 500);
+        QCOMPARE(dia->iX, (dia->iPr - 500) / 2);
+        QCOMPARE(w->griText->width(), 500 - 81);
+        QCOMPARE(w->butGridInfo->x(), 500 - 69);
+        QCOMPARE(w->butGridLink->x(), 500 - 39);
+        QCOMPARE(dia->fraSizR->geometry(), QRect(495, 0, 5, dia->iH));
+        QCOMPARE(dia->fraSizB->geometry(), QRect(0, dia->iH - 5, 500, 5));
+    }
+
+    void fileSettingsKeepTheLeftEdge_data() {
+        QTest::addColumn<int>("iLeft");
+        QTest::addColumn<bool>("bCros");
+        QTest::newRow("inside the screen") << 100 << false;
+        QTest::newRow("crossing the right edge") << 1500 << true;
+    }
+    void fileSettingsKeepTheLeftEdge() {
+        QFETCH(int, iLeft);
+        QFETCH(bool, bCros);
+        fLoad(10);
+        fUnlink();
+        dia->iX = iLeft;
+        dia->fGridSizeInit(800, 12, 2);
+        QCOMPARE(dia->iX, bCros ? (dia->iPr - 800) / 2 : iLeft);
+        QCOMPARE(dia->x(), dia->iX);
+    }
+
+    void heightLimits_data() {
+        QTest::addColumn<int>("nTitles");
+        QTest::addColumn<int>("iMaxi");
+        QTest::addColumn<int>("iTall"); // the tallest the bottom border reaches
+        QTest::newRow("4 titles: no vertical resize") << 4 << 18 * 6 + 34 << 160;
+        QTest::newRow("5 titles") << 5 << 160 << 160;
+        QTest::newRow("8 titles") << 8 << 18 * 10 + 34 << 18 * 10 + 34;
+        QTest::newRow("13 titles") << 13 << 18 * 15 + 34 << 18 * 15 + 34;
+        QTest::newRow("14 titles: 16 rows cap") << 14 << 322 << 322;
+        QTest::newRow("100 titles") << 100 << 322 << 322;
+    }
+    void heightLimits() {
+        QFETCH(int, nTitles);
+        QFETCH(int, iMaxi);
+        QFETCH(int, iTall);
+        fLoad(nTitles);
+        fUnlink();
+        QCOMPARE(dia->maximumHeight(), iMaxi);
+        QCOMPARE(dia->minimumHeight(), 160);
+        // One pixel at a time down past the limit, then a single step beyond it.
+        fDrag(dia, QPoint(200, dia->iH - 2), fSteps(200, QPoint(0, 1)));
+        QCOMPARE(dia->iH, iTall);
+        QCOMPARE(dia->height(), iTall);
+        QCOMPARE(w->griText->height(), iTall - 33);
+        QCOMPARE(dia->fraSizL->height(), iTall);
+        // And up again: never below the construction height.
+        fDrag(dia, QPoint(200, dia->iH - 2), fSteps(400, QPoint(0, -1)));
+        QCOMPARE(dia->iH, 160);
+    }
+
+    void heightRecordFollowsTheLimits() {
+        fLoad(30);
+        fUnlink();
+        fDrag(dia, QPoint(200, dia->iH - 2), {QPoint(0, 100)});
+        QCOMPARE(dia->iH, 260);
+        // A shorter file lowers the limit; the frame and its record shrink together.
+        fLoad(8);
+        QCOMPARE(dia->iH, 18 * 10 + 34);
+        QCOMPARE(dia->height(), dia->iH);
+        QCOMPARE(w->griText->height(), dia->iH - 33);
+    }
+
+    void cornerGrabsTheTopBorder() {
+        fLoad(20);
+        fUnlink();
+        const QRect qOld = dia->geometry();
+        QSignalSpy spyMove(dia, &diaGridSkin::sMoved);
+        fDrag(dia, QPoint(2, 2), {QPoint(-30, -20)});
+        // Unlinked, the top edge stays; the frame grows downwards.
+        QCOMPARE(dia->geometry(), QRect(qOld.x(), qOld.y(), qOld.width(), qOld.height() + 20));
+        QCOMPARE(spyMove.count(), 1);
+    }
+
+    void linkedGridGrowsAwayFromTheBar() {
+        fLoad(20);
+        menuSkin* bar = w->fraMenu;
+        const QPoint qBar = bar->pos();
+        QCOMPARE(dia->y() + dia->height(), bar->y()); // the grid stands on the bar
+        fDrag(dia, QPoint(200, dia->iH - 2), {QPoint(0, 30)});
+        QCOMPARE(dia->height(), 190);
+        QCOMPARE(dia->y() + dia->height(), bar->y());
+        QCOMPARE(bar->pos(), qBar);
+    }
+
+    void rightBorderKeepsLineProportions() {
+        // Three display lines: columns 3 to 5 are shown, column 6 is empty.
+        fLoad(10, 2, {300, 200, 100, 0});
+        fUnlink();
+        const int iCol3 = w->griText->columnWidth(3), iCol4 = w->griText->columnWidth(4);
+        const int iCol5 = w->griText->columnWidth(5);
+        QCOMPARE(iCol3, 309);
+        QCOMPARE(iCol4, 209);
+        QCOMPARE(iCol5, 109);
+        const int iOldW = dia->width() - 81;
+        QSignalSpy spyMove(dia, &diaGridSkin::sMoved);
+        fDrag(dia, QPoint(dia->iW - 2, 60), {QPoint(100, 0)});
+        QCOMPARE(spyMove.count(), 1);
+        const int iNewW = dia->width() - 81;
+        QCOMPARE(dia->width(), dia->iW);
+        QVERIFY(iNewW > iOldW);
+        QCOMPARE(w->griText->width(), iNewW);
+        QCOMPARE(w->griText->columnWidth(3), int(iNewW * (double(iCol3) / iOldW)));
+        QCOMPARE(w->griText->columnWidth(4), int(iNewW * (double(iCol4) / iOldW)));
+        // A column beyond the display's line count keeps its width.
+        QCOMPARE(w->griText->columnWidth(5), iCol5);
+        QCOMPARE(w->butGridInfo->x(), dia->iW - 69);
+        QCOMPARE(w->butGridSave->x(), dia->iW - 39);
+        QCOMPARE(dia->labTitl->width(), dia->iW);
+    }
+
+    void leftBorderLimits() {
+        fLoad(10, 4, {300, 200, 100, 0});
+        fUnlink();
+        const QRect qOld = dia->geometry();
+        // Narrower than 500: refused.
+        fDrag(dia, QPoint(2, 60), {QPoint(qOld.width() - 400, 0)});
+        QCOMPARE(dia->geometry(), qOld);
+        // Wider than at construction: refused.
+        fDrag(dia, QPoint(2, 60), {QPoint(-2000, 0)});
+        QCOMPARE(dia->geometry(), qOld);
+        // In between: the right edge stays.
+        fDrag(dia, QPoint(2, 60), {QPoint(-50, 0)});
+        QCOMPARE(dia->x() + dia->width(), qOld.x() + qOld.width());
+        QCOMPARE(dia->x(), dia->iX);
+        QVERIFY(dia->width() > qOld.width());
+    }
+
+    // ---- drag ----
+
+    void dragLimits_data() {
+        QTest::addColumn<bool>("bLink");
+        QTest::addColumn<int>("iDy");
+        QTest::addColumn<int>("iWant"); // -1: the bottom limit
+        QTest::newRow("linked, to the top") << true << -3000 << 41;
+        QTest::newRow("linked, to the bottom") << true << 3000 << -41;
+        QTest::newRow("unlinked, to the top") << false << -3000 << 1;
+        QTest::newRow("unlinked, to the bottom") << false << 3000 << -1;
+    }
+    void dragLimits() {
+        QFETCH(bool, bLink);
+        QFETCH(int, iDy);
+        QFETCH(int, iWant);
+        fLoad(10);
+        if (!bLink) fUnlink();
+        const QPoint qBar = w->fraMenu->pos();
+        QSignalSpy spyMove(dia, &diaGridSkin::sMoved);
+        fDrag(dia, QPoint(300, 15), {QPoint(0, iDy)});
+        QCOMPARE(spyMove.count(), 1);
+        const int iY = iWant == -41 ? dia->iPb - dia->iH - 40 : iWant == -1 ? dia->iPb - dia->iH : iWant;
+        QCOMPARE(dia->iY, iY);
+        QCOMPARE(dia->y(), iY);
+        menuSkin* bar = w->fraMenu;
+        if (bLink) {
+            // The bar follows, fully on the screen, above a grid at the top, below one at the bottom.
+            QCOMPARE(bar->y(), iDy < 0 ? 1 : dia->iY + dia->height());
+            QVERIFY(bar->y() + bar->height() <= dia->iPb);
+            QCOMPARE(bar->x(), dia->iX + (dia->iW - bar->width()) / 2);
+        } else {
+            QCOMPARE(bar->pos(), qBar);
+        }
+    }
+
+    void dragSidewaysStaysOnScreen() {
+        fLoad(10);
+        fUnlink();
+        dia->fGridSizeInit(600, 12, 0);
+        fDrag(dia, QPoint(300, 15), {QPoint(-3000, 0)});
+        QCOMPARE(dia->iX, 1);
+        fDrag(dia, QPoint(300, 15), {QPoint(5000, 0)});
+        QCOMPARE(dia->iX, dia->iPr - 600);
+    }
+
+    void linkedBarCannotLeaveTheScreen() {
+        // A grid narrower than the bar could push the bar off the screen; it is pushed back instead.
+        fLoad(10);
+        w->fraMenu->iW = 700;
+        w->fraMenu->resize(700, 40);
+        dia->fGridSizeInit(500, 12, 0);
+        fDrag(dia, QPoint(300, 15), {QPoint(-3000, 0)});
+        QCOMPARE(dia->iX, 1);
+        QVERIFY(w->fraMenu->iX < 0);
+        const int iX = dia->iX;
+        fDrag(dia, QPoint(300, 15), {QPoint(-10, 0), QPoint(-10, 0)});
+        QCOMPARE(dia->iX, iX + 2);
+    }
+
+    void rePosiPlacesAgainstTheBar() {
+        fLoad(10);
+        menuSkin* bar = w->fraMenu;
+        fDrag(dia, QPoint(300, 15), {QPoint(-200, -300)});
+        const QPoint qBar = bar->pos();
+        dia->fRePosi();
+        QCOMPARE(dia->x(), fCalcPosX(dia->iW));
+        QCOMPARE(dia->y(), fCalcPosY(dia->iH, bar));
+        QCOMPARE(bar->pos(), qBar);
+    }
+
+    // ---- table keys, language copies ----
+
+    void tableForwardsKeys() {
+        fLoad(5);
+        KeySpy spy;
+        w->installEventFilter(&spy);
+        w->griText->setCurrentCell(2, 3);
+        QKeyEvent qDown(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->griText, &qDown);
+        QKeyEvent qCtrl(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier);
+        QCoreApplication::sendEvent(w->griText, &qCtrl);
+        QKeyEvent qExcl(QEvent::KeyPress, Qt::Key_Exclam, Qt::NoModifier, "!");
+        QCoreApplication::sendEvent(w->griText, &qExcl);
+        QCOMPARE(spy.aKeys, (QList<int>{Qt::Key_Down, Qt::Key_T}));
+        QCOMPARE(w->griText->currentRow(), 2); // the table does not step by itself
+    }
+
+    void languageCopies() {
+        const QStringList aCode{"Grid", "butLink", "Grid"};
+        const QStringList aText{"Raster", "Koppeln", "zweiter"};
+        dia->fWorkLang(aCode, aText);
+        w->griText->fWorkLang(aCode, aText);
+        for (auto fL : {std::function<QString(QString)>([this](QString s) { return dia->fL(s); }),
+                        std::function<QString(QString)>([this](QString s) { return w->griText->fL(s); })}) {
+            QCOMPARE(fL("Grid"), QString("Raster"));
+            QCOMPARE(fL("butLink"), QString("Koppeln"));
+            QCOMPARE(fL("grid"), QString("grid"));
+        }
+    }
+
+    // ---- tool buttons ----
+
+    void toolButtonSizes_data() {
+        QTest::addColumn<QString>("sText");
+        QTest::addColumn<QSize>("qSize");
+        QTest::addColumn<QString>("sTip");
+        QTest::newRow("L") << "LOpen a file" << QSize(35, 35) << "Open a file";
+        QTest::newRow("M") << "MFind..." << QSize(28, 28) << "Find...";
+        QTest::newRow("S") << "Ssmall" << QSize(17, 17) << "small";
+        QTest::newRow("R") << "Rwide" << QSize(65, 35) << "wide";
+    }
+    void toolButtonSizes() {
+        QFETCH(QString, sText);
+        QFETCH(QSize, qSize);
+        QFETCH(QString, sTip);
+        QWidget qTop;
+        auto* but = new butToolC(&qTop, QPixmap(":/Imag/Darvo_file.png"), sText, false);
+        QCOMPARE(but->size(), qSize);
+        QCOMPARE(but->iconSize(), qSize - QSize(3, 3));
+        QCOMPARE(but->text(), sTip);
+        QVERIFY(!but->icon().isNull());
+        qTop.show();
+        QHelpEvent qHelp(QEvent::ToolTip, QPoint(3, 3), but->mapToGlobal(QPoint(3, 3)));
+        QVERIFY(QCoreApplication::sendEvent(but, &qHelp));
+        QTRY_COMPARE(QToolTip::text(), sTip);
+    }
+
+    void toolButtonRepeat() {
+        QWidget qTop;
+        auto* butC = new butToolC(&qTop, QPixmap(), "Mx", true);
+        auto* butX = new butToolX(&qTop);
+        auto* butN = new butToolC(&qTop, QPixmap(), "Mx", false);
+        for (QToolButton* but : {static_cast<QToolButton*>(butC), static_cast<QToolButton*>(butX)}) {
+            QVERIFY(but->autoRepeat());
+            QCOMPARE(but->autoRepeatDelay(), 200);
+            QCOMPARE(but->autoRepeatInterval(), 50);
+        }
+        QVERIFY(!butN->autoRepeat());
+        QCOMPARE(butX->size(), QSize(17, 17));
+    }
+
+    void toolButtonKeys() {
+        QWidget qTop;
+        auto* but1 = new butToolC(&qTop, QPixmap(), "Mone", false);
+        auto* but2 = new butToolC(&qTop, QPixmap(), "Mtwo", false);
+        but2->move(40, 0);
+        KeySpy spy;
+        qTop.installEventFilter(&spy);
+        qTop.show();
+        qTop.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&qTop));
+        QSignalSpy spyClic1(but1, &QAbstractButton::clicked);
+        QSignalSpy spyClic2(but2, &QAbstractButton::clicked);
+        but1->setFocus();
+        QTRY_VERIFY(but1->hasFocus());
+        for (Qt::Key eKey : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(but1, eKey);
+        QVERIFY(but1->hasFocus());
+        QCOMPARE(spy.aKeys, QList<int>());
+        // Space walks the focus instead of pressing; Shift+Space walks back.
+        QTest::keyClick(but1, Qt::Key_Space);
+        QTRY_VERIFY(but2->hasFocus());
+        QTest::keyClick(but2, Qt::Key_Space, Qt::ShiftModifier);
+        QTRY_VERIFY(but1->hasFocus());
+        QCOMPARE(spyClic1.count(), 0);
+        QCOMPARE(spyClic2.count(), 0);
+        // Keys a button does not use go on to its parent.
+        QTest::keyClick(but1, Qt::Key_PageDown);
+        QCOMPARE(spy.aKeys, QList<int>{Qt::Key_PageDown});
+    }
+};
+
+DARVO_TEST_MAIN(TestGridFrame)
+#include "tst_gridframe.moc"

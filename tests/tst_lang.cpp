@@ -1,0 +1,257 @@
+// Interface texts: the language file format, the lookup, the built-in English table and the
+// demo folder's second language.
+#include "Darvo_diaGrid.h"
+#include "Darvo_winMain.h"
+#include "testutil.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+struct LangTable {
+    QString sName;
+    QStringList sCode;
+    QStringList sText;
+};
+
+LangTable fParse(const QByteArray& aData) {
+    QBuffer oBuff;
+    oBuff.setData(aData);
+    oBuff.open(QIODevice::ReadOnly | QIODevice::Text);
+    LangTable oTab;
+    oTab.sName = winMain::fLangFilePars(oBuff, oTab.sCode, oTab.sText);
+    return oTab;
+}
+
+LangTable fParseFile(const QString& sPath) {
+    QFile oFile(sPath);
+    if (!oFile.open(QIODevice::ReadOnly | QIODevice::Text)) return LangTable();
+    LangTable oTab;
+    oTab.sName = winMain::fLangFilePars(oFile, oTab.sCode, oTab.sText);
+    return oTab;
+}
+
+// Every key the sources look up by a literal: fL("...") and the notices fMessNote("...").
+QSet<QString> fKeysInSources() {
+    QSet<QString> sKeys;
+    const QRegularExpression qCall(R"(\b(?:fL|fMessNote)\(\s*"([^"]+)\"\s*\))");
+    QDirIterator it(QStringLiteral(DARVO_SOURCE_DIR) + "/src", {"*.cpp", "*.h"}, QDir::Files);
+    while (it.hasNext()) {
+        QFile oFile(it.next());
+        if (!oFile.open(QIODevice::ReadOnly)) continue;
+        const QString sCode = QString::fromUtf8(oFile.readAll());
+        for (const QRegularExpressionMatch& m : qCall.globalMatch(sCode)) sKeys << m.captured(1);
+    }
+    return sKeys;
+}
+
+// An entry line of the given key and text in the fixed-column layout.
+QByteArray fEntry(const QString& sKey, const QString& sText) {
+    return (sKey.leftJustified(20, ' ') + sText + "\n").toUtf8();
+}
+
+const QString sBuiltIn = QStringLiteral(DARVO_SOURCE_DIR) + "/Help/Darvo_Lang_En.txt";
+const QString sSample = QStringLiteral(DARVO_SOURCE_DIR) + "/samples/Darvo_Lang.txt";
+
+} // namespace
+
+class TestLang : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir oWork; ///< working folder: where "./Darvo_Lang.txt" is looked for
+    QString sHomeDir;
+
+    void fWriteOther(const QByteArray& aData) {
+        QFile oFile(oWork.filePath("Darvo_Lang.txt"));
+        QVERIFY(oFile.open(QIODevice::WriteOnly));
+        oFile.write(aData);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(oWork.isValid());
+        sHomeDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(oWork.path()));
+    }
+    void cleanupTestCase() { QDir::setCurrent(sHomeDir); }
+    void cleanup() { QFile::remove(oWork.filePath("Darvo_Lang.txt")); }
+
+    // ---- the file format ----
+
+    void headerName_data() {
+        QTest::addColumn<QByteArray>("aHead");
+        QTest::addColumn<QString>("sName");
+        QTest::newRow("brackets dropped") << QByteArray("[English]") << "English";
+        QTest::newRow("blanks around") << QByteArray("   [Deutsch]  \r") << "Deutsch";
+        QTest::newRow("non-ASCII name") << QByteArray("[Français]") << "Français";
+        QTest::newRow("at most 17 characters")
+            << QByteArray("[Abcdefghijklmnopqrstuvwxyz]") << "Abcdefghijklmnopq";
+        QTest::newRow("exactly 17 fit") << QByteArray("[Abcdefghijklmnopq]") << "Abcdefghijklmnopq";
+        QTest::newRow("empty header") << QByteArray("") << "";
+        QTest::newRow("one character") << QByteArray("[") << "";
+    }
+    void headerName() {
+        QFETCH(QByteArray, aHead);
+        QFETCH(QString, sName);
+        const LangTable oTab = fParse(aHead + "\n" + fEntry("butOkOk", "OK"));
+        QCOMPARE(oTab.sName, sName);
+        QCOMPARE(oTab.sCode, QStringList{"butOkOk"});
+    }
+
+    void entries_data() {
+        QTest::addColumn<QByteArray>("aLine");
+        QTest::addColumn<QString>("sKey");
+        QTest::addColumn<QString>("sText");
+        const QString s150 = QString(100, 'a') + QString(50, 'b');
+        QTest::newRow("plain") << fEntry("butOkOk", "OK") << "butOkOk"
+                               << "OK";
+        QTest::newRow("indented line") << QByteArray("   ") + fEntry("butNoNo", "No") << "butNoNo"
+                                       << "No";
+        QTest::newRow("CR LF") << QByteArray("butYeYe             Yes\r\n") << "butYeYe"
+                               << "Yes";
+        QTest::newRow("text trimmed, inner blanks kept")
+            << fEntry("butProjDece", "  by 1%  [-]  ") << "butProjDece"
+            << "by 1%  [-]";
+        QTest::newRow("arrows survive") << fEntry("butProjBack", "Jump backward [←]") << "butProjBack"
+                                        << "Jump backward [←]";
+        QTest::newRow("over-long text cut at 99") << fEntry("longText", s150) << "longText" << s150.left(99);
+        QTest::newRow("key alone has an empty text") << QByteArray("keyAlone\n") << "keyAlone"
+                                                     << "";
+        QTest::newRow("text off its column loses its head")
+            << QByteArray("shifted").leftJustified(19, ' ') + "XYZtext\n"
+            << "shifted"
+            << "YZtext";
+        QTest::newRow("key longer than its columns")
+            << QByteArray("aKeyThatIsMuchTooLong text\n") << "aKeyThatIsMuchTooLo"
+            << "g text";
+        QTest::newRow("line separators kept")
+            << fEntry("FileProbOpenMess", "Are you sure|to close?") << "FileProbOpenMess"
+            << "Are you sure|to close?";
+    }
+    void entries() {
+        QFETCH(QByteArray, aLine);
+        QFETCH(QString, sKey);
+        QFETCH(QString, sText);
+        const LangTable oTab = fParse("[Test]\n\n  \t \n" + aLine + "\n\n");
+        QCOMPARE(oTab.sCode, QStringList{sKey});
+        QCOMPARE(oTab.sText, QStringList{sText});
+    }
+
+    // ---- the lookup and the choice of file ----
+
+    void builtInEnglish() {
+        winMain w;
+        QCOMPARE(w.gLang, 0);
+        QCOMPARE(w.fL("butOkOk"), QString("OK"));
+        QCOMPARE(w.fL("FileProbOpenMess"), QString("Are you sure you want|to close the current file?"));
+        QCOMPARE(w.fL("butProjBack"), QString("Jump backward [←]"));
+        QCOMPARE(w.fL("labGridFind"), QString("F3 → next"));
+        QCOMPARE(w.fL("fRowsInit"), QString("Line"));
+        // Missing keys, and keys differing only in case, are shown as they are.
+        QCOMPARE(w.fL("Grid"), QString("Grid"));
+        QCOMPARE(w.fL("butokok"), QString("butokok"));
+        QCOMPARE(w.fL(QString()), QString());
+        QCOMPARE(w.gLangCode.size(), w.gLangText.size());
+    }
+
+    void otherLanguage() {
+        fWriteOther("[Testish]\n" + fEntry("butOkOk", "Okay") + fEntry("butYeYe", "Yep") +
+                    fEntry("butOkOk", "Second okay") + fEntry("labGridFind", "F3 → weiter"));
+        winMain w;
+        w.gLang = 1;
+        w.fLangFileRead();
+        QCOMPARE(w.fL("butOkOk"), QString("Okay")); // the first of two entries wins
+        QCOMPARE(w.fL("labGridFind"), QString("F3 → weiter"));
+        QCOMPARE(w.fL("butNoNo"), QString("butNoNo")); // missing from the file: shown verbatim
+        QCOMPARE(w.gLangCode.size(), 4);
+
+        // Back to English: the whole table is replaced.
+        w.gLang = 0;
+        w.fLangFileRead();
+        QCOMPARE(w.fL("butOkOk"), QString("OK"));
+        QCOMPARE(w.fL("butNoNo"), QString("No"));
+    }
+
+    void unreadableFileKeepsTheTable() {
+        winMain w;
+        w.show();
+        const QStringList sCode = w.gLangCode;
+        w.gLang = 1;
+        testutil::answerModal("OK");
+        w.fLangFileRead();
+        const QStringList sLines = testutil::lastModalText().split('\n');
+        QCOMPARE(sLines.size(), 3);
+        QCOMPARE(sLines[0], QString("Can't read file:"));
+        QCOMPARE(sLines[1], QString("./Darvo_Lang.txt"));
+        QVERIFY(!sLines[2].isEmpty());
+        QCOMPARE(w.gLangCode, sCode);
+        QCOMPARE(w.fL("butOkOk"), QString("OK"));
+    }
+
+    void switchingRelabelsAndSharesTheTable() {
+        fWriteOther("[Testish]\n" + fEntry("fRowsInit", "Zeile") + fEntry("butGridFindEnd", "Ende."));
+        winMain w;
+        w.show();
+        w.gLang = 1;
+        w.fLAll();
+        QCOMPARE(w.fL("fRowsInit"), QString("Zeile"));
+        QCOMPARE(w.diaGrid->gLangCode, w.gLangCode);
+        QCOMPARE(w.diaGrid->gLangText, w.gLangText);
+        QCOMPARE(w.griText->gLangText, w.gLangText);
+    }
+
+    // ---- the shipped files ----
+
+    void everyLookedUpKeyHasAText() {
+        const LangTable oTab = fParseFile(sBuiltIn);
+        QCOMPARE(oTab.sName, QString("English"));
+        const QSet<QString> sKeys = fKeysInSources();
+        QVERIFY(sKeys.contains("butOkOk"));
+        for (const QString& sKey : sKeys) {
+            if (sKey == "Grid") continue; // the grid frame's title is its own key
+            const int iPos = oTab.sCode.indexOf(sKey);
+            QVERIFY2(iPos >= 0, qPrintable("no text for " + sKey));
+            QVERIFY2(!oTab.sText[iPos].isEmpty(), qPrintable("empty text for " + sKey));
+        }
+    }
+
+    void shippedFilesLayout_data() {
+        QTest::addColumn<QString>("sPath");
+        QTest::addColumn<QString>("sName");
+        QTest::newRow("built-in English") << sBuiltIn << "English";
+        QTest::newRow("demo folder French") << sSample << "Français";
+    }
+    void shippedFilesLayout() {
+        QFETCH(QString, sPath);
+        QFETCH(QString, sName);
+        QFile oFile(sPath);
+        QVERIFY(oFile.open(QIODevice::ReadOnly));
+        const QStringList sLines = QString::fromUtf8(oFile.readAll()).split('\n');
+        QCOMPARE(sLines.first(), "[" + sName + "]");
+        QSet<QString> sSeen;
+        for (int i = 1; i < sLines.size(); ++i) {
+            const QString& sLine = sLines[i];
+            if (sLine.trimmed().isEmpty()) continue;
+            const QString sKey = sLine.left(19).trimmed();
+            // Key padded to column 19, text from column 20, each key once.
+            QVERIFY2(sLine.size() > 20 && sLine.mid(sKey.size(), 20 - sKey.size()).trimmed().isEmpty() &&
+                         sLine.at(20) != ' ',
+                     qPrintable(sLine));
+            QVERIFY2(sLine.size() - 20 <= 99, qPrintable(sLine));
+            QVERIFY2(!sSeen.contains(sKey), qPrintable(sKey));
+            sSeen << sKey;
+        }
+        // Both files carry the same keys, so the other language is complete.
+        QCOMPARE(fParseFile(sPath).sCode.size(), sSeen.size());
+        const LangTable oEngl = fParseFile(sBuiltIn);
+        QCOMPARE(sSeen, QSet<QString>(oEngl.sCode.begin(), oEngl.sCode.end()));
+    }
+};
+
+DARVO_TEST_MAIN(TestLang)
+#include "tst_lang.moc"

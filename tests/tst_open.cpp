@@ -1,0 +1,295 @@
+// Opening a title file: the file picker (filter, choosing, closing, keys) and the open command
+// (the close confirmation, the file type taken from the name, an empty choice).
+#include "Darvo_diaGrid.h"
+#include "Darvo_diaSkin.h"
+#include "Darvo_winMain.h"
+#include "testutil.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidgetItem>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+void fWrite(const QString& sPath, const QByteArray& aData) {
+    QFile oFile(sPath);
+    QVERIFY(oFile.open(QIODevice::WriteOnly));
+    oFile.write(aData);
+}
+
+const QByteArray aSrtx = "1\n00:00:01,000 --> 00:00:02,500\nHello\n\n";
+
+// The picker's file list.
+QTreeView* fView(diaFileSkin* dia) { return dia->diaFile->findChild<QTreeView*>("treeView"); }
+
+// Names the picker's list shows once the folder has been read.
+QStringList fListed(diaFileSkin* dia) {
+    QTreeView* pView = fView(dia);
+    QStringList sName;
+    if (!pView) return sName;
+    const QAbstractItemModel* pModel = pView->model();
+    for (int i = 0; i < pModel->rowCount(pView->rootIndex()); ++i)
+        sName << pModel->index(i, 0, pView->rootIndex()).data().toString();
+    sName.sort();
+    return sName;
+}
+
+QModelIndex fItem(diaFileSkin* dia, const QString& sName) {
+    QTreeView* pView = fView(dia);
+    const QAbstractItemModel* pModel = pView->model();
+    for (int i = 0; i < pModel->rowCount(pView->rootIndex()); ++i) {
+        const QModelIndex qIndx = pModel->index(i, 0, pView->rootIndex());
+        if (qIndx.data().toString() == sName) return qIndx;
+    }
+    return QModelIndex();
+}
+
+QPushButton* fButt(diaFileSkin* dia, QDialogButtonBox::ButtonRole eRole) {
+    auto* pBox = dia->diaFile->findChild<QDialogButtonBox*>();
+    if (!pBox) return nullptr;
+    for (QAbstractButton* but : pBox->buttons())
+        if (pBox->buttonRole(but) == eRole) return qobject_cast<QPushButton*>(but);
+    return nullptr;
+}
+
+// Records the key presses that reach a widget.
+class KeyTarget : public QWidget {
+public:
+    QList<int> aKeys;
+
+protected:
+    void keyPressEvent(QKeyEvent* qe) override { aKeys << qe->key(); }
+};
+
+} // namespace
+
+class tst_open : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir tmpDir;
+    QString sOldDir;
+
+    // A folder of title files and others, as the picker's start folder (the current one).
+    void fFolder() {
+        for (const char* sName : {"a.srt", "b.txt", "c.SRT", "d.doc", "e.srt.bak", "f.srt.txt"})
+            fWrite(tmpDir.filePath(sName), aSrtx);
+        QDir().mkdir(tmpDir.filePath("sub"));
+        QVERIFY(QDir::setCurrent(tmpDir.path()));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(tmpDir.isValid());
+        sOldDir = QDir::currentPath();
+        fFolder();
+    }
+    void cleanupTestCase() { QDir::setCurrent(sOldDir); }
+
+    void pickerLooksAndFilters() {
+        KeyTarget wPare;
+        wPare.resize(1920, 1080);
+        auto* dia = new diaFileSkin(&wPare, nullptr, "Open title file...", "Folder", "File", "Type");
+        QPointer<diaFileSkin> pDia(dia);
+        QCOMPARE(dia->size(), QSize(642, 307));
+        QVERIFY(dia->isVisible());
+        QCOMPARE(dia->diaFile->nameFilters(), QStringList{"Supported (*.srt *.txt)"});
+        QCOMPARE(dia->diaFile->fileMode(), QFileDialog::ExistingFile);
+        QVERIFY(dia->diaFile->testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(dia->diaFile->pos(), QPoint(1, 30));
+        QCOMPARE(dia->diaFile->height(), 276);
+        QCOMPARE(QDir(dia->diaFile->directory()).canonicalPath(), QDir(tmpDir.path()).canonicalPath());
+        // Folders stay reachable; of the files only the two title types show.
+        QTRY_COMPARE(fListed(dia), (QStringList{"a.srt", "b.txt", "c.SRT", "f.srt.txt", "sub"}));
+
+        QPushButton* butOkok = fButt(dia, QDialogButtonBox::AcceptRole);
+        QPushButton* butCanc = fButt(dia, QDialogButtonBox::RejectRole);
+        QVERIFY(butOkok && butCanc);
+        QCOMPARE(butOkok->text(), QString("Confirm"));
+        QCOMPARE(butCanc->text(), QString("Cancel"));
+        // Choosing a file in the list must not give the button the dialog's own wording back.
+        fView(dia)->setCurrentIndex(fItem(dia, "a.srt"));
+        QCOMPARE(butOkok->text(), QString("Confirm"));
+        delete pDia;
+    }
+
+    // Double-click in the list, or the name typed and confirmed: the path, then the picker is gone.
+    void pickerGivesPath_data() {
+        QTest::addColumn<bool>("bDouble");
+        QTest::newRow("double-click") << true;
+        QTest::newRow("typed and confirmed") << false;
+    }
+    void pickerGivesPath() {
+        QFETCH(bool, bDouble);
+        KeyTarget wPare;
+        wPare.resize(1920, 1080);
+        wPare.show();
+        QPointer<diaFileSkin> dia(new diaFileSkin(&wPare, nullptr, "Open", "Folder", "File", "Type"));
+        QSignalSpy spyFile(dia.data(), &diaFileSkin::sFileGet);
+        QSignalSpy spyClos(dia.data(), &diaFileSkin::sClosed);
+        bool bShownAtSignal = true;
+        connect(dia.data(), &diaFileSkin::sFileGet, this, [&]() { bShownAtSignal = dia && dia->isVisible(); });
+        QTRY_VERIFY(fItem(dia, "a.srt").isValid());
+        if (bDouble) {
+            QTreeView* pView = fView(dia);
+            const QPoint qAt = pView->visualRect(fItem(dia, "a.srt")).center();
+            QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, qAt);
+            QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, qAt);
+        } else {
+            auto* pEdit = dia->diaFile->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(pEdit);
+            pEdit->setText("b.txt");
+            fButt(dia, QDialogButtonBox::AcceptRole)->click();
+        }
+        QCOMPARE(spyFile.count(), 1);
+        QCOMPARE(spyClos.count(), 0);
+        QCOMPARE(spyFile.at(0).at(0).toString(), tmpDir.filePath(bDouble ? "a.srt" : "b.txt"));
+        QVERIFY(!bShownAtSignal);
+        QTRY_VERIFY(dia.isNull());
+    }
+
+    // Every way out without a choice reports once, after the picker has gone from the screen.
+    void pickerCloses_data() {
+        QTest::addColumn<int>("iWay");
+        QTest::newRow("Escape on the frame") << 0;
+        QTest::newRow("Escape in the list") << 1;
+        QTest::newRow("close button") << 2;
+        QTest::newRow("dialog's cancel button") << 3;
+    }
+    void pickerCloses() {
+        QFETCH(int, iWay);
+        KeyTarget wPare;
+        wPare.resize(1920, 1080);
+        wPare.show();
+        QPointer<diaFileSkin> dia(new diaFileSkin(&wPare, nullptr, "Open", "Folder", "File", "Type"));
+        QSignalSpy spyFile(dia.data(), &diaFileSkin::sFileGet);
+        QSignalSpy spyClos(dia.data(), &diaFileSkin::sClosed);
+        bool bShownAtSignal = true;
+        connect(dia.data(), &diaFileSkin::sClosed, this, [&]() { bShownAtSignal = dia && dia->isVisible(); });
+        switch (iWay) {
+        case 0: QTest::keyClick(dia.data(), Qt::Key_Escape); break;
+        case 1: QTest::keyClick(fView(dia), Qt::Key_Escape); break;
+        case 2: dia->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)->click(); break;
+        default: fButt(dia, QDialogButtonBox::RejectRole)->click();
+        }
+        QCOMPARE(spyClos.count(), 1);
+        QCOMPARE(spyFile.count(), 0);
+        QVERIFY(!bShownAtSignal);
+        QVERIFY(wPare.aKeys.isEmpty());
+        QTRY_VERIFY(dia.isNull());
+    }
+
+    void pickerPassesKeysOn() {
+        KeyTarget wPare;
+        wPare.resize(1920, 1080);
+        auto* dia = new diaFileSkin(&wPare, nullptr, "Open", "Folder", "File", "Type");
+        QTest::keyClick(dia, Qt::Key_Down);
+        QTest::keyClick(dia, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(wPare.aKeys, (QList<int>{Qt::Key_Down, Qt::Key_O}));
+        QVERIFY(dia->isVisible());
+        delete dia;
+    }
+
+    // With a file loaded, the open command asks first; "No" leaves everything as it was.
+    void openAsksBeforeClosing() {
+        winMain w;
+        const QString sPath = tmpDir.filePath("a.srt");
+        w.fFileDialRepo(sPath);
+        QVERIFY(w.gGridShow);
+        const int iRows = w.griText->rowCount();
+
+        testutil::answerModal(w.fL("butNoNo"));
+        w.fFileDial();
+        QVERIFY(testutil::lastModalText().contains("close the current file"));
+        QVERIFY(!w.gFileDial);
+        QVERIFY(w.diaFile.isNull());
+        QCOMPARE(w.gFile, sPath);
+        QCOMPARE(w.griText->rowCount(), iRows);
+
+        testutil::answerModal(w.fL("butYeYe"));
+        w.fFileDial();
+        QVERIFY(w.gFileDial);
+        QVERIFY(w.diaFile && w.diaFile->isVisible());
+
+        // The command again closes the picker without a choice.
+        QPointer<diaFileSkin> dia = w.diaFile;
+        w.fFileDial();
+        QVERIFY(!w.gFileDial);
+        QTRY_VERIFY(dia.isNull());
+        QCOMPARE(w.gFile, sPath);
+    }
+
+    // Through the picker: the chosen file is read; Escape only closes the picker.
+    void openThroughPicker() {
+        winMain w;
+        w.fFileDial();
+        QVERIFY(w.gFileDial && w.diaFile);
+        QTest::keyClick(w.diaFile.data(), Qt::Key_Escape);
+        QVERIFY(!w.gFileDial);
+        QVERIFY(!w.gWork);
+
+        w.fFileDial();
+        QPointer<diaFileSkin> dia = w.diaFile;
+        QTRY_VERIFY(fItem(dia, "a.srt").isValid());
+        QTreeView* pView = fView(dia);
+        const QPoint qAt = pView->visualRect(fItem(dia, "a.srt")).center();
+        QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, qAt);
+        QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, qAt);
+        QVERIFY(!w.gFileDial);
+        QVERIFY(!w.g1rst);
+        QCOMPARE(w.gFile, tmpDir.filePath("a.srt"));
+        QVERIFY(w.gSrtx);
+        QCOMPARE(w.gRowsMaxi, 2);
+        QCOMPARE(w.griText->item(1, 3)->text(), QString("Hello"));
+        QTRY_VERIFY(dia.isNull());
+    }
+
+    // The type comes from the text after the last dot of the name, in any letter case.
+    void openReadsByType_data() {
+        QTest::addColumn<QString>("sName");
+        QTest::addColumn<bool>("bSrtx");
+        QTest::addColumn<int>("iTitles");
+        QTest::newRow("srt") << "a.srt" << true << 1;
+        QTest::newRow("SRT in capitals") << "c.SRT" << true << 1;
+        QTest::newRow(".srt before a final .txt") << "f.srt.txt" << false << 3;
+        QTest::newRow("txt") << "b.txt" << false << 3;
+        QTest::newRow("srt before another suffix") << "e.srt.bak" << false << 3;
+    }
+    void openReadsByType() {
+        QFETCH(QString, sName);
+        QFETCH(bool, bSrtx);
+        QFETCH(int, iTitles);
+        winMain w;
+        w.fFileDialRepo(tmpDir.filePath(sName));
+        QCOMPARE(w.gSrtx, bSrtx);
+        QCOMPARE(winMain::fFileTypeSrtx(sName), bSrtx);
+        QCOMPARE(w.gRowsMaxi - 1, iTitles);
+        // SubRip: one title with its times; text: every file line a title of its own.
+        QCOMPARE(w.griText->item(1, 1)->text(), QString(bSrtx ? "00:00:01,000" : ""));
+        QCOMPARE(w.griText->item(1, 3)->text(), QString(bSrtx ? "Hello" : "1"));
+    }
+
+    // A choice without a path leaves the loaded file, and the name its log and save use, alone.
+    void emptyChoiceKeepsFile() {
+        winMain w;
+        const QString sPath = tmpDir.filePath("b.txt");
+        w.fFileDialRepo(sPath);
+        w.gFileDial = true;
+        w.fFileDialRepo(QString());
+        QVERIFY(!w.gFileDial);
+        QCOMPARE(w.gFile, sPath);
+        QVERIFY(w.gGridShow);
+        QCOMPARE(w.gRowsMaxi - 1, 3);
+    }
+};
+
+DARVO_TEST_MAIN(tst_open)
+#include "tst_open.moc"

@@ -1,0 +1,312 @@
+// SubRip files: the reading pass with its stops and pending titles, and the four line checks.
+#include "Darvo_diaGrid.h"
+#include "Darvo_winMain.h"
+#include "testutil.h"
+
+#include <QTableWidgetItem>
+
+namespace {
+
+QStringList rowCells(const winMain& w, int iR) {
+    QStringList sCell;
+    for (int iC = 0; iC < 7; ++iC) {
+        const QTableWidgetItem* pItem = w.griText->item(iR, iC);
+        sCell << (pItem ? pItem->text() : QStringLiteral("<no item>"));
+    }
+    return sCell;
+}
+
+// The problem entries without their leading "|".
+QStringList problems(const winMain& w) { return w.gFileErro.split('|').mid(1); }
+
+// Reads a SubRip fixture; a file with problems or a stop ends with the message, answered here.
+void readSrtx(winMain& w, const QString& sName, bool bMess) {
+    if (bMess) testutil::answerModal(QString(), 0);
+    w.gSrtx = true;
+    w.gFile = testutil::fixture(sName);
+    w.fFileReadSrtx();
+}
+
+const QString sStop = QStringLiteral(" - STOPPED BEFORE END OF FILE");
+
+} // namespace
+
+class TestReaderSrt : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readFile_data();
+    void readFile();
+    void storedTitles();
+    void lineEndsReadAlike();
+    void timeOrderStartsFreshPerFile();
+    void widestUsesTitleNumber();
+    void numberLine_data();
+    void numberLine();
+    void timecodeLine_data();
+    void timecodeLine();
+    void textLine_data();
+    void textLine();
+    void closingLine();
+};
+
+void TestReaderSrt::readFile_data() {
+    QTest::addColumn<QString>("sFile");
+    QTest::addColumn<QStringList>("sProb");
+    QTest::addColumn<int>("iTitl");
+    QTest::addColumn<QString>("sLast");
+    QTest::addColumn<int>("iCols");
+
+    QTest::newRow("numbered_from_5") << "srt_from5.srt" << QStringList{} << 3 << "00:00:06,500" << 1;
+    QTest::newRow("gap_1_2_4_5") << "srt_gap.srt"
+                                 << QStringList{"3 (file line 9) - Title number · read: 4, expected: 3"} << 4
+                                 << "00:00:05,500" << 1;
+    QTest::newRow("blank_where_number_expected")
+        << "srt_blank_number.srt"
+        << QStringList{"1 (file line 5) - Title number · unexpected empty line", "1 (file line 5)" + sStop} << 1
+        << "00:00:02,000" << 1;
+    QTest::newRow("two_blank_lines_at_end_keep_last_title")
+        << "srt_blank_end.srt"
+        << QStringList{"2 (file line 9) - Title number · unexpected empty line", "2 (file line 9)" + sStop} << 2
+        << "00:00:04,250" << 1;
+    QTest::newRow("number_line_not_a_number")
+        << "srt_not_number.srt" << QStringList{"1 (file line 5) - Title number · expected: 1", "1 (file line 5)" + sStop}
+        << 1 << "00:00:02,000" << 1;
+    QTest::newRow("timecode_28_characters")
+        << "srt_short_timecode.srt"
+        << QStringList{"2 (file line 6) - Timecode · wrong length (should be 29 char.)", "2 (file line 6)" + sStop} << 2
+        << "" << 1;
+    QTest::newRow("period_before_milliseconds")
+        << "srt_period.srt" << QStringList{"1 (file line 2) - Timecode · wrong separator, expected ','"} << 1
+        << "00:00:02,000" << 1;
+    QTest::newRow("no_arrow_empty_time_out")
+        << "srt_no_arrow.srt"
+        << QStringList{"1 (file line 2) - Timecode · wrong 'time in' - 'time out' separator, expected ' --> '"} << 1
+        << "" << 1;
+    QTest::newRow("time_in_equals_time_out")
+        << "srt_equal.srt" << QStringList{"1 (file line 2) - Timecode · time in >= time out"} << 1 << "00:00:01,000"
+        << 1;
+    QTest::newRow("overlap_against_last_in_order")
+        << "srt_overlap.srt" << QStringList{"2 (file line 6) - Timecode · time in < previous time out"} << 3
+        << "00:00:05,000" << 1;
+    QTest::newRow("title_without_text") << "srt_no_text.srt" << QStringList{} << 2 << "00:00:04,000" << 1;
+    QTest::newRow("no_text_in_whole_file") << "srt_no_text_only.srt" << QStringList{} << 2 << "00:00:04,000" << 1;
+    QTest::newRow("five_text_lines")
+        << "srt_five_lines.srt"
+        << QStringList{"1 (file line 7) - Line break not found, empty line expected", "1 (file line 7)" + sStop} << 1
+        << "00:00:02,000" << 4;
+    QTest::newRow("99_and_100_characters_tags_counted")
+        << "srt_99_100.srt"
+        << QStringList{"2 (file line 7) - Text line · line length > 99 char.",
+                       "5 (file line 19) - Text line · line length > 99 char."}
+        << 6 << "00:00:12,000" << 1;
+    QTest::newRow("missing_final_blank_line") << "srt_no_final_blank.srt" << QStringList{} << 2 << "00:00:04,000"
+                                              << 2;
+    QTest::newRow("emoji_one_printable_character")
+        << "srt_emoji.srt" << QStringList{"2 (file line 7) - Text line · non-printable character (at 3)"} << 2
+        << "00:00:04,000" << 1;
+}
+
+void TestReaderSrt::readFile() {
+    QFETCH(QString, sFile);
+    QFETCH(QStringList, sProb);
+    QFETCH(int, iTitl);
+    QFETCH(QString, sLast);
+    QFETCH(int, iCols);
+    winMain w;
+    w.show();
+    readSrtx(w, sFile, !sProb.isEmpty());
+    QCOMPARE(problems(w), sProb);
+    QCOMPARE(w.gRowsMaxi - 1, iTitl);
+    QCOMPARE(w.griText->rowCount(), iTitl + 2);
+    QCOMPARE(w.gSrtxStop, sLast);
+    QCOMPARE(w.gGridCols, iCols);
+    QVERIFY(!w.gWarn);
+    QVERIFY(w.gAuto && w.gWork && !w.gManu);
+    QVERIFY(w.gGridShow);
+    // The sentinels frame the titles.
+    QCOMPARE(rowCells(w, 0).mid(1, 2), QStringList({"00:00:00,000", "00:00:00,000"}));
+    QCOMPARE(rowCells(w, iTitl + 1).mid(1, 2), QStringList({"99:99:99,999", "99:99:99,999"}));
+}
+
+void TestReaderSrt::storedTitles() {
+    struct objCase {
+        const char* sFile;
+        int iRows;
+        QStringList sCell;
+    };
+    const objCase aCase[] = {
+        // Renumbered: grid row n holds the n-th title whatever its number.
+        {"srt_from5.srt", 1, {"", "00:00:01,000", "00:00:02,000", "Five", "", "", ""}},
+        {"srt_gap.srt", 3, {"", "00:00:04,000", "00:00:04,500", "T4", "", "", ""}},
+        {"srt_period.srt", 1, {"", "00:00:01.000", "00:00:02,000", "One", "", "", ""}},
+        {"srt_no_arrow.srt", 1, {"", "00:00:01,000 ==> 00:00:02,000", "", "One", "", "", ""}},
+        {"srt_no_text.srt", 1, {"", "00:00:01,000", "00:00:02,000", "", "", "", ""}},
+        {"srt_five_lines.srt", 1, {"", "00:00:01,000", "00:00:02,000", "L1", "L2", "L3", "L4"}},
+        // Stopped at its timecode line: stored without times.
+        {"srt_short_timecode.srt", 2, {"", "", "", "", "", "", ""}},
+        {"srt_no_final_blank.srt", 2, {"", "00:00:03,000", "00:00:04,000", "Two", "last", "", ""}},
+        {"srt_99_100.srt", 4, {"", "00:00:07,000", "00:00:08,000", "<i>" + QString(92, 'c') + "</i>", "", "", ""}},
+    };
+    for (const objCase& oCase : aCase) {
+        winMain w;
+        w.show();
+        readSrtx(w, oCase.sFile, true);
+        QVERIFY2(rowCells(w, oCase.iRows) == oCase.sCell, oCase.sFile);
+    }
+}
+
+void TestReaderSrt::lineEndsReadAlike() {
+    for (const char* sFile : {"ends_lf.srt", "ends_crlf.srt", "ends_cr.srt"}) {
+        winMain w;
+        w.show();
+        QCOMPARE(w.fFileSize(testutil::fixture(sFile)), 7);
+        readSrtx(w, sFile, false);
+        QVERIFY2(w.gFileErro.isEmpty(), sFile);
+        QCOMPARE(w.gRowsMaxi, 3);
+        QCOMPARE(rowCells(w, 1), QStringList({"", "00:00:01,000", "00:00:02,000", "First", "title", "", ""}));
+        QCOMPARE(rowCells(w, 2), QStringList({"", "00:00:03,000", "00:00:04,000", "Second", "", "", ""}));
+        QCOMPARE(w.gGridCols, 2);
+    }
+}
+
+void TestReaderSrt::timeOrderStartsFreshPerFile() {
+    winMain w;
+    w.show();
+    readSrtx(w, "srt_late.srt", false);
+    QVERIFY(w.gFileErro.isEmpty());
+    // Numbered from 5, so nothing in the file itself restarts the order.
+    readSrtx(w, "srt_from5.srt", false);
+    QCOMPARE(problems(w), QStringList());
+}
+
+void TestReaderSrt::widestUsesTitleNumber() {
+    winMain w;
+    w.show();
+    readSrtx(w, "srt_from5.srt", false);
+    // "Seven" is the widest line: grid row 3, title number 7.
+    QCOMPARE(w.gFileMaxiRows[0], 3);
+    QCOMPARE(w.gFileMaxiLine[0], 7);
+    QCOMPARE(w.gFileMaxiColo[0], 3);
+    QCOMPARE(w.gFileMaxiChar[0], 5);
+}
+
+void TestReaderSrt::numberLine_data() {
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<int>("iLine");
+    QTest::addColumn<int>("iBack");
+    QTest::addColumn<QString>("sErro");
+    QTest::addColumn<bool>("bWarn");
+
+    QTest::newRow("empty") << "" << 3 << -1
+                           << "|3 (file line 9) - Title number · unexpected empty line|3 (file line 9)" + sStop
+                           << false;
+    QTest::newRow("not_a_digit") << "x1" << 3 << -1
+                                 << "|3 (file line 9) - Title number · expected: 3|3 (file line 9)" + sStop << false;
+    QTest::newRow("next_number") << "4" << 3 << 4 << "" << false;
+    QTest::newRow("first_title_sets_count") << "7" << 0 << 7 << "" << false;
+    QTest::newRow("skipped_number") << "5" << 3 << 5 << "|4 (file line 9) - Title number · read: 5, expected: 4"
+                                    << true;
+    QTest::newRow("not_wholly_a_number") << "4a" << 3 << 0
+                                         << "|4 (file line 9) - Title number · read: 0, expected: 4" << true;
+}
+
+void TestReaderSrt::numberLine() {
+    QFETCH(QString, sText);
+    QFETCH(int, iLine);
+    QFETCH(int, iBack);
+    QFETCH(QString, sErro);
+    QFETCH(bool, bWarn);
+    winMain w;
+    QCOMPARE(w.fFileSrtxVeriNumb(9, sText, iLine), iBack);
+    QCOMPARE(w.gFileErro, sErro);
+    QCOMPARE(w.gWarn, bWarn);
+}
+
+void TestReaderSrt::timecodeLine_data() {
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<bool>("bGoon");
+    QTest::addColumn<QString>("sErro"); // after "|2 (file line 6) - "
+    QTest::addColumn<int>("iPrev");     // in-order time out afterwards, from 00:00:01,500
+
+    const QString sGood = "00:00:02,000 --> 00:00:03,250";
+    QTest::newRow("valid") << sGood << true << "" << 3250;
+    QTest::newRow("empty") << "" << false << "Timecode · unexpected empty line|2 (file line 6)" + sStop << 1500;
+    QTest::newRow("28_characters") << sGood.chopped(1) << false
+                                   << "Timecode · wrong length (should be 29 char.)|2 (file line 6)" + sStop << 1500;
+    QTest::newRow("30_characters") << sGood + "0" << false
+                                   << "Timecode · wrong length (should be 29 char.)|2 (file line 6)" + sStop << 1500;
+    QTest::newRow("hours") << "0a:00:02,000 --> 00:00:03,250" << true << "Timecode · wrong hours format" << 1500;
+    QTest::newRow("hours_separator") << "00:00:02,000 --> 00-00:03,250" << true
+                                     << "Timecode · wrong separator, expected ':'" << 1500;
+    QTest::newRow("minutes") << "00:00:02,000 --> 00:0x:03,250" << true << "Timecode · wrong minutes format"
+                             << 1500;
+    QTest::newRow("minutes_separator") << "00:00;02,000 --> 00:00:03,250" << true
+                                       << "Timecode · wrong separator, expected ':'" << 1500;
+    QTest::newRow("seconds") << "00:00:0 ,000 --> 00:00:03,250" << true << "Timecode · wrong seconds format" << 1500;
+    QTest::newRow("milliseconds_separator")
+        << "00:00:02.000 --> 00:00:03,250" << true << "Timecode · wrong separator, expected ','" << 1500;
+    QTest::newRow("milliseconds") << "00:00:02,000 --> 00:00:03,25x" << true
+                                  << "Timecode · wrong milliseconds format" << 1500;
+    QTest::newRow("arrow") << "00:00:02,000 -> 00:00:03,250 " << true
+                           << "Timecode · wrong 'time in' - 'time out' separator, expected ' --> '" << 1500;
+    QTest::newRow("first_failing_rule_only")
+        << "0a:00-02.000 --> 00:00:03,250" << true << "Timecode · wrong hours format" << 1500;
+    QTest::newRow("time_in_equals_time_out")
+        << "00:00:02,000 --> 00:00:02,000" << true << "Timecode · time in >= time out" << 1500;
+    QTest::newRow("time_in_after_time_out")
+        << "00:00:04,000 --> 00:00:03,000" << true << "Timecode · time in >= time out" << 1500;
+    QTest::newRow("before_previous_time_out")
+        << "00:00:01,000 --> 00:00:03,000" << true << "Timecode · time in < previous time out" << 1500;
+    QTest::newRow("touching_previous_time_out") << "00:00:01,500 --> 00:00:03,000" << true << "" << 3000;
+    QTest::newRow("hours_count_most") << "01:00:00,000 --> 01:00:00,001" << true << "" << 100000001;
+    QTest::newRow("unicode_digits") << QString::fromUtf8("٠٠:٠٠:٠٢,٠٠٠ --> ٠٠:٠٠:٠٣,٢٥٠") << true << "" << 3250;
+}
+
+void TestReaderSrt::timecodeLine() {
+    QFETCH(QString, sText);
+    QFETCH(bool, bGoon);
+    QFETCH(QString, sErro);
+    QFETCH(int, iPrev);
+    winMain w;
+    w.gSrtxPrev = 1500;
+    QCOMPARE(w.fFileSrtxVeriHour(6, sText, 2), bGoon);
+    QCOMPARE(w.gFileErro, sErro.isEmpty() ? QString() : "|2 (file line 6) - " + sErro);
+    // Only the kept problems raise the flag; a stop is announced by the reader.
+    QCOMPARE(w.gWarn, bGoon && !sErro.isEmpty());
+    QCOMPARE(w.gSrtxPrev, iPrev);
+}
+
+void TestReaderSrt::textLine_data() {
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<QString>("sErro"); // after "|4 (file line 12) - Text line · "
+
+    QTest::newRow("99_characters") << QString(99, 'a') << "";
+    QTest::newRow("100_characters") << QString(100, 'a') << "line length > 99 char.";
+    QTest::newRow("control_character") << "ab\x01" "c\x02" << "non-printable character (at 2)";
+    QTest::newRow("format_character") << QString::fromUtf8("a\u200bb") << "non-printable character (at 1)";
+    QTest::newRow("unassigned") << QString("a") + QChar(0x0378) << "non-printable character (at 1)";
+    QTest::newRow("emoji_is_one_character") << QString::fromUtf8("\U0001F600\U0001F600x\x07") << "non-printable character (at 3)";
+    QTest::newRow("lone_surrogate") << QString("ab") + QChar(0xD800) << "non-printable character (at 2)";
+    QTest::newRow("accents_and_private_use") << QString::fromUtf8("éà ") + QChar(0xE000) << "";
+}
+
+void TestReaderSrt::textLine() {
+    QFETCH(QString, sText);
+    QFETCH(QString, sErro);
+    winMain w;
+    QCOMPARE(w.fFileSrtxVeriText(12, sText, 4), sErro.isEmpty());
+    QCOMPARE(w.gFileErro, sErro.isEmpty() ? QString() : "|4 (file line 12) - Text line · " + sErro);
+    QCOMPARE(w.gWarn, !sErro.isEmpty());
+}
+
+void TestReaderSrt::closingLine() {
+    winMain w;
+    QVERIFY(w.fFileSrtxVeriBlan(8, "", 2));
+    QVERIFY(w.gFileErro.isEmpty());
+    QVERIFY(!w.fFileSrtxVeriBlan(8, "more", 2));
+    QCOMPARE(w.gFileErro, "|2 (file line 8) - Line break not found, empty line expected|2 (file line 8)" + sStop);
+}
+
+DARVO_TEST_MAIN(TestReaderSrt)
+#include "tst_reader_srt.moc"
