@@ -66,8 +66,9 @@ inline QByteArray fFile(bool bSrtx, int iTitles, quint32 iSeed = 2024) {
         QStringList sLine;
         for (int k = 0; k < iLine; ++k) sLine << fLine(oDice);
         if (bSrtx) {
-            const qint64 iStar = iTime + 200 + oDice.roll(3000);
-            const qint64 iStop = iStar + 1200 + oDice.roll(4000);
+            // Short gaps and spans keep 100,000 titles within the 99 hours a timecode can hold.
+            const qint64 iStar = iTime + 80 + oDice.roll(600);
+            const qint64 iStop = iStar + 900 + oDice.roll(2200);
             iTime = iStop;
             aData += QString::number(n).toUtf8() + "\n" + fTime(iStar).toUtf8() + " --> " + fTime(iStop).toUtf8() +
                      "\n" + sLine.join('\n').toUtf8() + "\n\n";

@@ -11,12 +11,13 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDARVO_SANITIZE=OFF -DD
 cmake --build "$build" --target bench_open bench_peak -j"$(nproc)" >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
+missed=0
 csv=$(mktemp)
 trap 'rm -f "$csv"' EXIT
-"$build/bench/bench_open" -o "$csv",csv -o -,txt
+# A failed check inside the benchmark still leaves the figures of the other rows.
+"$build/bench/bench_open" -o "$csv",csv -o -,txt || missed=1
 
 # CSV rows: "function","tag","metric",value,total,iterations
-missed=0
 echo
 printf '%-6s %8s %10s  %s\n' format titles ms target
 for fmt in srt txt; do

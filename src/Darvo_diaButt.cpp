@@ -26,8 +26,8 @@ bool fButtKey(QToolButton* but, QKeyEvent* qe) {
     switch (qe->key()) {
     case Qt::Key_Space:
         if (qMods == Qt::NoModifier || qMods == Qt::ShiftModifier) {
-            QKeyEvent qNew(QEvent::KeyPress, qMods == Qt::NoModifier ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier,
-                           QString(), false, 1);
+            QKeyEvent qNew(QEvent::KeyPress, qMods == Qt::NoModifier ? Qt::Key_Down : Qt::Key_Up,
+                           Qt::NoModifier, QString(), false, 1);
             QCoreApplication::sendEvent(but, &qNew);
             return true;
         }
@@ -53,17 +53,25 @@ void fButtRepe(QToolButton* but, bool bAuto) {
 
 // ---- butToolC ----
 
-butToolC::butToolC(QWidget* pPare, const QPixmap& pIcon, const QString& pText, bool pAuto) : QToolButton(pPare) {
+butToolC::butToolC(QWidget* pPare, const QPixmap& pIcon, const QString& pText, bool pAuto)
+    : QToolButton(pPare) {
     setIcon(QIcon(pIcon));
     setText(pText.mid(1));
     setStyleSheet("border:none;");
     setContentsMargins(0, 0, 0, 0);
     QSize qSize(28, 28); // an unknown size letter gets the grid bar's size
     switch ((pText.isEmpty() ? QChar() : pText.at(0)).unicode()) {
-    case 'L': qSize = QSize(35, 35); break;
-    case 'S': qSize = QSize(17, 17); break;
-    case 'R': qSize = QSize(65, 35); break;
-    default: break;
+    case 'L':
+        qSize = QSize(35, 35);
+        break;
+    case 'S':
+        qSize = QSize(17, 17);
+        break;
+    case 'R':
+        qSize = QSize(65, 35);
+        break;
+    default:
+        break;
     }
     resize(qSize);
     setIconSize(qSize - QSize(3, 3));
@@ -71,7 +79,9 @@ butToolC::butToolC(QWidget* pPare, const QPixmap& pIcon, const QString& pText, b
     show();
 }
 
-bool butToolC::event(QEvent* ev) { return fButtTip(this, ev) || QToolButton::event(ev); }
+bool butToolC::event(QEvent* ev) {
+    return fButtTip(this, ev) || QToolButton::event(ev);
+}
 
 void butToolC::keyPressEvent(QKeyEvent* qe) {
     if (!fButtKey(this, qe)) QAbstractButton::keyPressEvent(qe);
@@ -88,7 +98,9 @@ butToolX::butToolX(QWidget* wParent) : QToolButton(wParent) {
     show();
 }
 
-bool butToolX::event(QEvent* ev) { return fButtTip(this, ev) || QToolButton::event(ev); }
+bool butToolX::event(QEvent* ev) {
+    return fButtTip(this, ev) || QToolButton::event(ev);
+}
 
 void butToolX::keyPressEvent(QKeyEvent* qe) {
     if (!fButtKey(this, qe)) QAbstractButton::keyPressEvent(qe);

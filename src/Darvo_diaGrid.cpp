@@ -78,7 +78,9 @@ void diaGridSkin::fWorkLang(const QStringList& pCode, const QStringList& pText) 
     gLangText = pText;
 }
 
-QString diaGridSkin::fL(const QString& sI) const { return fLangLook(gLangCode, gLangText, sI); }
+QString diaGridSkin::fL(const QString& sI) const {
+    return fLangLook(gLangCode, gLangText, sI);
+}
 
 QTableWidget* diaGridSkin::fGridTabl() const {
     return findChild<QTableWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -263,7 +265,9 @@ void diaGridC::fWorkLang(const QStringList& pCode, const QStringList& pText) {
     gLangText = pText;
 }
 
-QString diaGridC::fL(const QString& sI) const { return fLangLook(gLangCode, gLangText, sI); }
+QString diaGridC::fL(const QString& sI) const {
+    return fLangLook(gLangCode, gLangText, sI);
+}
 
 void diaGridC::keyPressEvent(QKeyEvent* qe) {
     // The table never moves its own selection: the main window steps through the titles.

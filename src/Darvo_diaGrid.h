@@ -21,40 +21,40 @@ class diaGridSkin : public QFrame {
 public:
     diaGridSkin(QWidget* parent, menuSkin* menu, const QString& pTitl, int pWidt, int pHeig);
 
-    QLabel* labTitl = nullptr; ///< title strip: file name, title count, widest line
-    QFrame* fraSizL = nullptr; ///< left resize border; the table is stacked just under it
-    int iX = 0;                ///< left, main window pixels
-    int iY = 0;                ///< top
-    int iW = 0;                ///< width
-    int iH = 0;                ///< height
-    bool bLink = true;         ///< the control bar follows the frame
-    int nColo = 4;             ///< title-line columns in use (the display's line count)
-    int iWid3 = 0;             ///< wanted width of line column 3, set before fGridSizeInit
-    int iWid4 = 0;             ///< line column 4
-    int iWid5 = 0;             ///< line column 5
-    int iWid6 = 0;             ///< line column 6
-    double dPou3 = 0.0;        ///< line column 3 as a fraction of the table width
-    double dPou4 = 0.0;        ///< line column 4
-    double dPou5 = 0.0;        ///< line column 5
-    double dPou6 = 0.0;        ///< line column 6
-    QWidget* parWin = nullptr; ///< the background window
+    QLabel* labTitl = nullptr;  ///< title strip: file name, title count, widest line
+    QFrame* fraSizL = nullptr;  ///< left resize border; the table is stacked just under it
+    int iX = 0;                 ///< left, main window pixels
+    int iY = 0;                 ///< top
+    int iW = 0;                 ///< width
+    int iH = 0;                 ///< height
+    bool bLink = true;          ///< the control bar follows the frame
+    int nColo = 4;              ///< title-line columns in use (the display's line count)
+    int iWid3 = 0;              ///< wanted width of line column 3, set before fGridSizeInit
+    int iWid4 = 0;              ///< line column 4
+    int iWid5 = 0;              ///< line column 5
+    int iWid6 = 0;              ///< line column 6
+    double dPou3 = 0.0;         ///< line column 3 as a fraction of the table width
+    double dPou4 = 0.0;         ///< line column 4
+    double dPou5 = 0.0;         ///< line column 5
+    double dPou6 = 0.0;         ///< line column 6
+    QWidget* parWin = nullptr;  ///< the background window
     menuSkin* parMen = nullptr; ///< the control bar
-    int iCx = 0;               ///< last global mouse x of a drag or resize
-    int iCy = 0;               ///< last global mouse y
-    int iPr = 0;               ///< desktop width - 1
-    int iPb = 0;               ///< desktop height - 1
-    int iPm = 0;               ///< desktop height / 2
-    QString sPf;               ///< application font family at construction
-    QFrame* fraSizT = nullptr; ///< top resize border
-    QFrame* fraSizR = nullptr; ///< right resize border
-    QFrame* fraSizB = nullptr; ///< bottom resize border
-    bool bSizT = false;        ///< the press grabbed the top border
-    bool bSizL = false;        ///< the press grabbed the left border
-    bool bSizB = false;        ///< the press grabbed the bottom border
-    bool bSizR = false;        ///< the press grabbed the right border
-    QString sStylBord;         ///< style of the four borders
-    QStringList gLangCode;     ///< copy of the language table: keys
-    QStringList gLangText;     ///< copy of the language table: texts
+    int iCx = 0;                ///< last global mouse x of a drag or resize
+    int iCy = 0;                ///< last global mouse y
+    int iPr = 0;                ///< desktop width - 1
+    int iPb = 0;                ///< desktop height - 1
+    int iPm = 0;                ///< desktop height / 2
+    QString sPf;                ///< application font family at construction
+    QFrame* fraSizT = nullptr;  ///< top resize border
+    QFrame* fraSizR = nullptr;  ///< right resize border
+    QFrame* fraSizB = nullptr;  ///< bottom resize border
+    bool bSizT = false;         ///< the press grabbed the top border
+    bool bSizL = false;         ///< the press grabbed the left border
+    bool bSizB = false;         ///< the press grabbed the bottom border
+    bool bSizR = false;         ///< the press grabbed the right border
+    QString sStylBord;          ///< style of the four borders
+    QStringList gLangCode;      ///< copy of the language table: keys
+    QStringList gLangText;      ///< copy of the language table: texts
 
     /// Centres the frame horizontally; linked, also puts it against the control bar.
     void fRePosi();

@@ -380,6 +380,10 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     }
     fFileButtSkin(butOkok, "Confirm", ":/Imag/Darvo_okok.png");
     fFileButtSkin(butCanc, "Cancel", ":/Imag/Darvo_canc.png");
+    // The dialog writes its accept label on the button again whenever the selection changes;
+    // as labels, the new texts stay.
+    diaFile->setLabelText(QFileDialog::Accept, "Confirm");
+    diaFile->setLabelText(QFileDialog::Reject, "Cancel");
 
     diaFile->setStyleSheet(
         "QFileDialog {background-color:#151515;border:none;}"

@@ -230,17 +230,17 @@ public:
     QToolButton* butRoll = nullptr; ///< hide / show display button
 
     // ---- widgets of the grid (Darvo_winMain_Grid.cpp) ----
-    diaGridSkin* diaGrid = nullptr; ///< the grid frame
-    diaGridC* griText = nullptr;    ///< the title grid, the one store of the loaded titles
-    butToolC* butGridInfo = nullptr;    ///< grid bar: file info
-    butToolC* butGridSave = nullptr;    ///< grid bar: save the edited file
-    butToolC* butGridEdit = nullptr;    ///< grid bar: edit a cell
-    butToolC* butGridUndo = nullptr;    ///< grid bar: undo the last edit
-    butToolC* butGridGoto = nullptr;    ///< grid bar: go to a title
-    butToolC* butGridFind = nullptr;    ///< grid bar: find a text
-    butToolC* butGridClea = nullptr;    ///< grid bar: clear the display, back to the start
-    butToolC* butGridLink = nullptr;    ///< grid bar: (un)link the control bar
-    QPushButton* butTestGrid = nullptr; ///< test card tag of the grid
+    diaGridSkin* diaGrid = nullptr;      ///< the grid frame
+    diaGridC* griText = nullptr;         ///< the title grid, the one store of the loaded titles
+    butToolC* butGridInfo = nullptr;     ///< grid bar: file info
+    butToolC* butGridSave = nullptr;     ///< grid bar: save the edited file
+    butToolC* butGridEdit = nullptr;     ///< grid bar: edit a cell
+    butToolC* butGridUndo = nullptr;     ///< grid bar: undo the last edit
+    butToolC* butGridGoto = nullptr;     ///< grid bar: go to a title
+    butToolC* butGridFind = nullptr;     ///< grid bar: find a text
+    butToolC* butGridClea = nullptr;     ///< grid bar: clear the display, back to the start
+    butToolC* butGridLink = nullptr;     ///< grid bar: (un)link the control bar
+    QPushButton* butTestGrid = nullptr;  ///< test card tag of the grid
     QRadioButton* radGridDark = nullptr; ///< settings window: dark grid style
     QRadioButton* radGridWhit = nullptr; ///< settings window: white grid style
 

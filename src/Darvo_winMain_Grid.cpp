@@ -247,8 +247,9 @@ void winMain::fGridColo() {
     // The application sheet carries the header colours; it also resets the grid style field,
     // so the field is rebuilt after it.
     fWindStyle();
-    gGriCStyl = "background:" + gGridBack + ";color:" + gGridColo + ";selection-background-color:" + gGridSele +
-                ";selection-color:" + gGridColo + ";border:none;";
+    gGriCStyl = "background:" + gGridBack + ";color:" + gGridColo +
+                ";selection-background-color:" + gGridSele + ";selection-color:" + gGridColo +
+                ";border:none;";
     griText->setStyleSheet(gGriCStyl);
     if (gGridShow) {
         fGridInitRows();
@@ -262,7 +263,9 @@ void winMain::fGridColoTogg() {
     fGridColo();
 }
 
-void winMain::fGridFontClos() { gGridDial = false; }
+void winMain::fGridFontClos() {
+    gGridDial = false;
+}
 
 void winMain::fGridFontGet(const QFont& qFont) {
     if (qFont != gGridFont) {
@@ -280,6 +283,9 @@ void winMain::fGridFontSize() {
 
     // Every line column is measured again, also those beyond the display's line count, so a
     // column the display does not show keeps its width and stays searchable.
+    // The problems were recorded when the file was read; measuring again must not list them twice.
+    const QString sErro = gFileErro;
+    const bool bWarn = gWarn;
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
     const QFontMetrics qGrid(gGridFont);
     const QFontMetrics qRows(gRowsFont);
@@ -294,9 +300,11 @@ void winMain::fGridFontSize() {
             // for the display, so a grid font change cannot change which line counts as widest.
             const QString sText = pItem->text();
             const QString sClean = fGridTextClean(sText);
-            fFileTextMaxi(qGrid.horizontalAdvance(sText), qRows.horizontalAdvance(sClean), int(sClean.size()), iR,
-                          iR, iC);
+            fFileTextMaxi(qGrid.horizontalAdvance(sText), qRows.horizontalAdvance(sClean), int(sClean.size()),
+                          iR, iR, iC);
         }
+    gFileErro = sErro;
+    gWarn = bWarn;
     fGridInitCols();
     fGridInitRows();
 }

@@ -1,6 +1,7 @@
 /**
  * @brief Language: the table of interface texts, its file and the re-labelling of the interface.
  */
+#include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
@@ -51,8 +52,10 @@ void winMain::fLAll() {
 
     // Widgets that live for the whole run; those not built yet are skipped.
     const std::pair<QAbstractButton*, const char*> aButt[] = {
-        {butRoll, "butRoll"},
-        {radTaskHide, "radTaskHide"},
+        {butGridClea, "butGridClea"}, {butGridEdit, "butGridEdit"}, {butGridFind, "butGridFind"},
+        {butGridGoto, "butGridGoto"}, {butGridInfo, "butGridInfo"}, {butGridLink, "butLink"},
+        {butGridSave, "butGridSave"}, {butGridUndo, "butGridUndo"}, {butRoll, "butRoll"},
+        {radGridDark, "radGridDark"}, {radGridWhit, "radGridWhit"}, {radTaskHide, "radTaskHide"},
         {radTaskShow, "radTaskShow"},
     };
     for (const auto& [pButt, sKey] : aButt)

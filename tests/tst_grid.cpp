@@ -117,8 +117,10 @@ private slots:
         QTest::addColumn<bool>("bSrtx");
         QTest::addColumn<QString>("sHead");
         QTest::addColumn<QString>("sTail");
-        QTest::newRow("subrip") << true << "00:00:00,000" << "99:99:99,999";
-        QTest::newRow("text") << false << "" << "";
+        QTest::newRow("subrip") << true << "00:00:00,000"
+                                << "99:99:99,999";
+        QTest::newRow("text") << false << ""
+                              << "";
     }
     void sentinels() {
         QFETCH(bool, bSrtx);
@@ -146,12 +148,12 @@ private slots:
         QTest::addColumn<QString>("sStop");
         QTest::addColumn<QString>("sWant");
         QTest::newRow("subrip") << true << "/films/film.srt" << 813 << 305 << "01:52:07,480"
-                                << QString::fromUtf8("film.srt  ·  812 titles (widest: 305 · last: 01:52:07)");
+                                << QString::fromUtf8(
+                                       "film.srt  ·  812 titles (widest: 305 · last: 01:52:07)");
         QTest::newRow("text") << false << "C:/stage/notes.txt" << 4 << 2 << "01:52:07,480"
                               << QString::fromUtf8("notes.txt  ·  3 titles (widest: 2)");
     }
     void titleStrip() {
-        if (w->fL("diaGridTitlLine") == "diaGridTitlLine") QSKIP("the built-in language table is not loaded");
         QFETCH(bool, bSrtx);
         QFETCH(QString, sFile);
         QFETCH(int, iMaxi);
@@ -172,12 +174,12 @@ private slots:
         QTest::addColumn<bool>("bSrtx");
         QTest::addColumn<QList<int>>("aMaxi");
         QTest::addColumn<QList<int>>("aWant"); // -1 stands for the cap
-        QTest::newRow("wide column cut to the cap, empty ones 0") << 4 << false << QList<int>{5000, 0, 10, 0}
-                                                                   << QList<int>{-1, 0, 19, 0};
-        QTest::newRow("no text lines lay out as one") << 0 << false << QList<int>{5000, 0, 0, 0}
-                                                      << QList<int>{-1, 0, 0, 0};
-        QTest::newRow("time columns narrow the cap") << 2 << true << QList<int>{5000, 40, 0, 0}
-                                                     << QList<int>{-1, 49, 0, 0};
+        QTest::newRow("wide column cut to the cap, empty ones 0")
+            << 4 << false << QList<int>{5000, 0, 10, 0} << QList<int>{-1, 0, 19, 0};
+        QTest::newRow("no text lines lay out as one")
+            << 0 << false << QList<int>{5000, 0, 0, 0} << QList<int>{-1, 0, 0, 0};
+        QTest::newRow("time columns narrow the cap")
+            << 2 << true << QList<int>{5000, 40, 0, 0} << QList<int>{-1, 49, 0, 0};
     }
     void columnWidths() {
         QFETCH(int, nLines);
@@ -247,6 +249,41 @@ private slots:
         }
     }
 
+    void gridFontMeasuresEveryLineColumnAgain() {
+        // Four lines in the file, two on the display; one line too wide for any screen.
+        fFill(*w, {{"a", "b", "third line", "fourth line"}, {"a", QString(300, 'W'), "c", "d"}}, false, 2);
+        w->fGridInit();
+        w->gFileErro = "|1 - read before";
+        w->gWarn = false;
+        QFont qFont = w->gGridFont;
+        qFont.setPointSize(14);
+        w->fGridFontGet(qFont);
+        const QFontMetrics qGrid(w->gGridFont);
+        QCOMPARE(w->gFileMaxiColu[2], qGrid.horizontalAdvance("third line"));
+        QCOMPARE(w->gFileMaxiColu[3], qGrid.horizontalAdvance("fourth line"));
+        QCOMPARE(w->griText->columnWidth(5), w->gFileMaxiColu[2] + 9);
+        QCOMPARE(w->griText->columnWidth(6), w->gFileMaxiColu[3] + 9);
+        QCOMPARE(w->gFileMaxiRows[0], 2);
+        QCOMPARE(w->gFileMaxiColo[0], 4);
+        // The problems of the read stay as they were.
+        QCOMPARE(w->gFileErro, QString("|1 - read before"));
+        QVERIFY(!w->gWarn);
+    }
+
+    void gridFontRanksLinesWithoutTheirTags() {
+        // Tags are not shown, so they cannot make a line the widest, whatever the grid font.
+        fFill(*w, {{"<i>xxxxxxxx</i>"}, {"xxxxxxxxxx"}}, false, 1);
+        w->fGridInit();
+        QFont qFont = w->gGridFont;
+        qFont.setPointSize(12);
+        w->fGridFontGet(qFont);
+        QCOMPARE(w->gFileMaxiRows[0], 2);
+        QCOMPARE(w->gFileMaxiChar[0], 10);
+        QCOMPARE(w->gFileMaxiRows[1], 1);
+        QCOMPARE(w->gFileMaxiChar[1], 8);
+        QCOMPARE(w->gFileMaxiGrid[1], QFontMetrics(w->gGridFont).horizontalAdvance("<i>xxxxxxxx</i>"));
+    }
+
     void gridFontWithoutFileOnlySetsRowHeight() {
         QFont qFont = w->gGridFont;
         qFont.setPointSize(30);
@@ -300,15 +337,15 @@ private slots:
         const QStringList aOld{"old 1", "old 2", "old 3", "old 4"};
         QTest::newRow("two lines") << 2 << false << false << QStringList{"a", "b", "", ""}
                                    << QStringList{"a", "b", "old 3", "old 4"};
-        QTest::newRow("one line moves down") << 2 << true << false << QStringList{"a", "", "", ""}
-                                             << QStringList{"", "a", "old 3", "old 4"};
+        QTest::newRow("one line moves down")
+            << 2 << true << false << QStringList{"a", "", "", ""} << QStringList{"", "a", "old 3", "old 4"};
         QTest::newRow("two lines stay with TextSecoText")
             << 2 << true << false << QStringList{"a", "b", "", ""} << QStringList{"a", "b", "old 3", "old 4"};
         QTest::newRow("second line set italic") << 2 << false << true << QStringList{"a", "b", "", ""}
                                                 << QStringList{"a", "<i>b</i>", "old 3", "old 4"};
-        QTest::newRow("italic second line set upright") << 2 << false << true
-                                                        << QStringList{"a", "<i>b</i>", "", ""}
-                                                        << QStringList{"a", "b", "old 3", "old 4"};
+        QTest::newRow("italic second line set upright")
+            << 2 << false << true << QStringList{"a", "<i>b</i>", "", ""}
+            << QStringList{"a", "b", "old 3", "old 4"};
         QTest::newRow("moved down and italic") << 2 << true << true << QStringList{"a", "", "", ""}
                                                << QStringList{"", "<i>a</i>", "old 3", "old 4"};
         QTest::newRow("one-line file leaves line 2") << 1 << true << true << QStringList{"a", "b", "c", "d"}

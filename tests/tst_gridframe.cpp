@@ -22,14 +22,17 @@ class KeySpy : public QObject {
 public:
     QList<int> aKeys;
     bool eventFilter(QObject*, QEvent* ev) override {
-        if (ev->type() == QEvent::KeyPress) aKeys << static_cast<QKeyEvent*>(ev)->key();
+        if (ev->type() != QEvent::KeyPress) return false;
+        const int iKey = static_cast<QKeyEvent*>(ev)->key();
+        if (iKey != Qt::Key_Shift && iKey != Qt::Key_Control) aKeys << iKey;
         return false;
     }
 };
 
 void fMouse(QWidget* w, QEvent::Type eType, QPoint qLoca, QPoint qGlob) {
-    QMouseEvent qEven(eType, QPointF(qLoca), QPointF(qGlob), eType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent qEven(eType, QPointF(qLoca), QPointF(qGlob),
+                      eType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(w, &qEven);
 }
 
@@ -44,7 +47,9 @@ void fDrag(QWidget* w, QPoint qLoca, const QList<QPoint>& aStep) {
     fMouse(w, QEvent::MouseButtonRelease, qLoca, qGlob);
 }
 
-QList<QPoint> fSteps(int n, QPoint qStep) { return QList<QPoint>(n, qStep); }
+QList<QPoint> fSteps(int n, QPoint qStep) {
+    return QList<QPoint>(n, qStep);
+}
 
 } // namespace
 
@@ -60,7 +65,8 @@ class TestGridFrame : public QObject {
         for (int n = 0; n < nTitles; ++n) {
             const int iR = w->griText->rowCount() - 1;
             w->griText->insertRow(iR);
-            for (int iC = 0; iC < 7; ++iC) w->fGridItemSetx(iC >= 3 ? QString("line %1").arg(iC - 2) : "", iR, iC);
+            for (int iC = 0; iC < 7; ++iC)
+                w->fGridItemSetx(iC >= 3 ? QString("line %1").arg(iC - 2) : "", iR, iC);
         }
         w->gRowsMaxi = w->griText->rowCount() - 1;
         w->objRowsNumb.valu = nLines;
@@ -159,6 +165,16 @@ private slots:
         QCOMPARE(w->griText->height(), dia->iH - 33);
     }
 
+    void pressOnABorderReachesTheFrame() {
+        fLoad(20);
+        fUnlink();
+        const int iH = dia->height();
+        QTest::mousePress(dia->fraSizB, Qt::LeftButton, Qt::NoModifier, QPoint(200, 2));
+        QTest::mouseMove(dia->fraSizB, QPoint(200, 22));
+        QTest::mouseRelease(dia->fraSizB, Qt::LeftButton, Qt::NoModifier, QPoint(200, 22));
+        QCOMPARE(dia->height(), iH + 20);
+    }
+
     void cornerGrabsTheTopBorder() {
         fLoad(20);
         fUnlink();
@@ -178,7 +194,8 @@ private slots:
         fDrag(dia, QPoint(200, dia->iH - 2), {QPoint(0, 30)});
         QCOMPARE(dia->height(), 190);
         QCOMPARE(dia->y() + dia->height(), bar->y());
-        QCOMPARE(bar->pos(), qBar);
+        QCOMPARE(bar->y(), qBar.y());
+        QCOMPARE(bar->x(), dia->iX + (dia->iW - bar->width()) / 2);
     }
 
     void rightBorderKeepsLineProportions() {
@@ -241,6 +258,8 @@ private slots:
         QFETCH(int, iWant);
         fLoad(10);
         if (!bLink) fUnlink();
+        // Away from the edge first, so the limit drag below really moves the frame.
+        fDrag(dia, QPoint(300, 15), {QPoint(0, -200)});
         const QPoint qBar = w->fraMenu->pos();
         QSignalSpy spyMove(dia, &diaGridSkin::sMoved);
         fDrag(dia, QPoint(300, 15), {QPoint(0, iDy)});

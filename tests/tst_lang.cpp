@@ -1,5 +1,6 @@
 // Interface texts: the language file format, the lookup, the built-in English table and the
 // demo folder's second language.
+#include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
 #include "Darvo_winMain.h"
 #include "testutil.h"
@@ -194,12 +195,17 @@ private slots:
     }
 
     void switchingRelabelsAndSharesTheTable() {
-        fWriteOther("[Testish]\n" + fEntry("fRowsInit", "Zeile") + fEntry("butGridFindEnd", "Ende."));
+        fWriteOther("[Testish]\n" + fEntry("fRowsInit", "Zeile") + fEntry("butGridInfo", "Dateiinfo") +
+                    fEntry("butLink", "Verbinden"));
         winMain w;
         w.show();
+        QCOMPARE(w.butGridInfo->text(), QString("File info [Ctrl+I]"));
         w.gLang = 1;
         w.fLAll();
         QCOMPARE(w.fL("fRowsInit"), QString("Zeile"));
+        QCOMPARE(w.butGridInfo->text(), QString("Dateiinfo"));
+        QCOMPARE(w.butGridLink->text(), QString("Verbinden"));
+        QCOMPARE(w.butGridSave->text(), QString("butGridSave")); // not in the file: the key itself
         QCOMPARE(w.diaGrid->gLangCode, w.gLangCode);
         QCOMPARE(w.diaGrid->gLangText, w.gLangText);
         QCOMPARE(w.griText->gLangText, w.gLangText);

@@ -67,7 +67,9 @@ public:
     QList<int> aKeys;
 
 protected:
-    void keyPressEvent(QKeyEvent* qe) override { aKeys << qe->key(); }
+    void keyPressEvent(QKeyEvent* qe) override {
+        if (qe->key() != Qt::Key_Control) aKeys << qe->key();
+    }
 };
 
 } // namespace
@@ -97,6 +99,7 @@ private slots:
     void pickerLooksAndFilters() {
         KeyTarget wPare;
         wPare.resize(1920, 1080);
+        wPare.show();
         auto* dia = new diaFileSkin(&wPare, nullptr, "Open title file...", "Folder", "File", "Type");
         QPointer<diaFileSkin> pDia(dia);
         QCOMPARE(dia->size(), QSize(642, 307));
@@ -190,6 +193,7 @@ private slots:
     void pickerPassesKeysOn() {
         KeyTarget wPare;
         wPare.resize(1920, 1080);
+        wPare.show();
         auto* dia = new diaFileSkin(&wPare, nullptr, "Open", "Folder", "File", "Type");
         QTest::keyClick(dia, Qt::Key_Down);
         QTest::keyClick(dia, Qt::Key_O, Qt::ControlModifier);
@@ -201,6 +205,7 @@ private slots:
     // With a file loaded, the open command asks first; "No" leaves everything as it was.
     void openAsksBeforeClosing() {
         winMain w;
+        w.show();
         const QString sPath = tmpDir.filePath("a.srt");
         w.fFileDialRepo(sPath);
         QVERIFY(w.gGridShow);
@@ -230,6 +235,7 @@ private slots:
     // Through the picker: the chosen file is read; Escape only closes the picker.
     void openThroughPicker() {
         winMain w;
+        w.show();
         w.fFileDial();
         QVERIFY(w.gFileDial && w.diaFile);
         QTest::keyClick(w.diaFile.data(), Qt::Key_Escape);
@@ -259,9 +265,9 @@ private slots:
         QTest::addColumn<int>("iTitles");
         QTest::newRow("srt") << "a.srt" << true << 1;
         QTest::newRow("SRT in capitals") << "c.SRT" << true << 1;
-        QTest::newRow(".srt before a final .txt") << "f.srt.txt" << false << 3;
-        QTest::newRow("txt") << "b.txt" << false << 3;
-        QTest::newRow("srt before another suffix") << "e.srt.bak" << false << 3;
+        QTest::newRow(".srt before a final .txt") << "f.srt.txt" << false << 4;
+        QTest::newRow("txt") << "b.txt" << false << 4;
+        QTest::newRow("srt before another suffix") << "e.srt.bak" << false << 4;
     }
     void openReadsByType() {
         QFETCH(QString, sName);
@@ -287,7 +293,7 @@ private slots:
         QVERIFY(!w.gFileDial);
         QCOMPARE(w.gFile, sPath);
         QVERIFY(w.gGridShow);
-        QCOMPARE(w.gRowsMaxi - 1, 3);
+        QCOMPARE(w.gRowsMaxi - 1, 4);
     }
 };
 

@@ -37,6 +37,7 @@ class TestReaderSrt : public QObject {
 private slots:
     void readFile_data();
     void readFile();
+    void storedTitles_data();
     void storedTitles();
     void lineEndsReadAlike();
     void timeOrderStartsFreshPerFile();
@@ -129,38 +130,51 @@ void TestReaderSrt::readFile() {
     QCOMPARE(rowCells(w, iTitl + 1).mid(1, 2), QStringList({"99:99:99,999", "99:99:99,999"}));
 }
 
+void TestReaderSrt::storedTitles_data() {
+    QTest::addColumn<QString>("sFile");
+    QTest::addColumn<int>("iRows");
+    QTest::addColumn<QStringList>("sCell");
+
+    // Renumbered: grid row n holds the n-th title whatever its number.
+    QTest::newRow("numbered_from_5") << "srt_from5.srt" << 1
+                                     << QStringList{"", "00:00:01,000", "00:00:02,000", "Five", "", "", ""};
+    QTest::newRow("gap") << "srt_gap.srt" << 3 << QStringList{"", "00:00:04,000", "00:00:04,500", "T4", "", "", ""};
+    QTest::newRow("period_kept_in_time_in")
+        << "srt_period.srt" << 1 << QStringList{"", "00:00:01.000", "00:00:02,000", "One", "", "", ""};
+    QTest::newRow("no_arrow") << "srt_no_arrow.srt" << 1
+                              << QStringList{"", "00:00:01,000 ==> 00:00:02,000", "", "One", "", "", ""};
+    QTest::newRow("no_text") << "srt_no_text.srt" << 1
+                             << QStringList{"", "00:00:01,000", "00:00:02,000", "", "", "", ""};
+    QTest::newRow("five_lines_keep_four")
+        << "srt_five_lines.srt" << 1 << QStringList{"", "00:00:01,000", "00:00:02,000", "L1", "L2", "L3", "L4"};
+    // Stopped at its timecode line: stored without times.
+    QTest::newRow("stopped_at_timecode") << "srt_short_timecode.srt" << 2
+                                         << QStringList{"", "", "", "", "", "", ""};
+    QTest::newRow("missing_final_blank_line")
+        << "srt_no_final_blank.srt" << 2 << QStringList{"", "00:00:03,000", "00:00:04,000", "Two", "last", "", ""};
+    QTest::newRow("carried_italic")
+        << "srt_99_100.srt" << 4
+        << QStringList{"", "00:00:07,000", "00:00:08,000", "<i>" + QString(92, 'c') + "</i>", "", "", ""};
+}
+
 void TestReaderSrt::storedTitles() {
-    struct objCase {
-        const char* sFile;
-        int iRows;
-        QStringList sCell;
-    };
-    const objCase aCase[] = {
-        // Renumbered: grid row n holds the n-th title whatever its number.
-        {"srt_from5.srt", 1, {"", "00:00:01,000", "00:00:02,000", "Five", "", "", ""}},
-        {"srt_gap.srt", 3, {"", "00:00:04,000", "00:00:04,500", "T4", "", "", ""}},
-        {"srt_period.srt", 1, {"", "00:00:01.000", "00:00:02,000", "One", "", "", ""}},
-        {"srt_no_arrow.srt", 1, {"", "00:00:01,000 ==> 00:00:02,000", "", "One", "", "", ""}},
-        {"srt_no_text.srt", 1, {"", "00:00:01,000", "00:00:02,000", "", "", "", ""}},
-        {"srt_five_lines.srt", 1, {"", "00:00:01,000", "00:00:02,000", "L1", "L2", "L3", "L4"}},
-        // Stopped at its timecode line: stored without times.
-        {"srt_short_timecode.srt", 2, {"", "", "", "", "", "", ""}},
-        {"srt_no_final_blank.srt", 2, {"", "00:00:03,000", "00:00:04,000", "Two", "last", "", ""}},
-        {"srt_99_100.srt", 4, {"", "00:00:07,000", "00:00:08,000", "<i>" + QString(92, 'c') + "</i>", "", "", ""}},
-    };
-    for (const objCase& oCase : aCase) {
-        winMain w;
-        w.show();
-        readSrtx(w, oCase.sFile, true);
-        QVERIFY2(rowCells(w, oCase.iRows) == oCase.sCell, oCase.sFile);
-    }
+    QFETCH(QString, sFile);
+    QFETCH(int, iRows);
+    QFETCH(QStringList, sCell);
+    winMain w;
+    w.show();
+    // Only these three files read without a problem message.
+    const bool bMess = !QStringList({"srt_from5.srt", "srt_no_text.srt", "srt_no_final_blank.srt"}).contains(sFile);
+    readSrtx(w, sFile, bMess);
+    QCOMPARE(rowCells(w, iRows), sCell);
+    QCOMPARE(w.gFileErro.isEmpty(), !bMess);
 }
 
 void TestReaderSrt::lineEndsReadAlike() {
     for (const char* sFile : {"ends_lf.srt", "ends_crlf.srt", "ends_cr.srt"}) {
         winMain w;
         w.show();
-        QCOMPARE(w.fFileSize(testutil::fixture(sFile)), 7);
+        QCOMPARE(w.fFileSize(testutil::fixture(sFile)), 8);
         readSrtx(w, sFile, false);
         QVERIFY2(w.gFileErro.isEmpty(), sFile);
         QCOMPARE(w.gRowsMaxi, 3);
@@ -248,7 +262,7 @@ void TestReaderSrt::timecodeLine_data() {
         << "00:00:02.000 --> 00:00:03,250" << true << "Timecode · wrong separator, expected ','" << 1500;
     QTest::newRow("milliseconds") << "00:00:02,000 --> 00:00:03,25x" << true
                                   << "Timecode · wrong milliseconds format" << 1500;
-    QTest::newRow("arrow") << "00:00:02,000 -> 00:00:03,250 " << true
+    QTest::newRow("arrow") << "00:00:02,000 ==> 00:00:03,250" << true
                            << "Timecode · wrong 'time in' - 'time out' separator, expected ' --> '" << 1500;
     QTest::newRow("first_failing_rule_only")
         << "0a:00-02.000 --> 00:00:03,250" << true << "Timecode · wrong hours format" << 1500;
@@ -259,7 +273,7 @@ void TestReaderSrt::timecodeLine_data() {
     QTest::newRow("before_previous_time_out")
         << "00:00:01,000 --> 00:00:03,000" << true << "Timecode · time in < previous time out" << 1500;
     QTest::newRow("touching_previous_time_out") << "00:00:01,500 --> 00:00:03,000" << true << "" << 3000;
-    QTest::newRow("hours_count_most") << "01:00:00,000 --> 01:00:00,001" << true << "" << 100000001;
+    QTest::newRow("hours_count_most") << "01:00:00,000 --> 01:00:00,001" << true << "" << 10000001;
     QTest::newRow("unicode_digits") << QString::fromUtf8("٠٠:٠٠:٠٢,٠٠٠ --> ٠٠:٠٠:٠٣,٢٥٠") << true << "" << 3250;
 }
 
