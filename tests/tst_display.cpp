@@ -1,9 +1,11 @@
 // The main window's screen records, the display frame's layout and the drawing of title lines.
+#include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 #include "testutil.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -199,6 +201,47 @@ private slots:
         QFETCH(int, iPixels);
         QFETCH(int, iWidth);
         QCOMPARE(w->fRowsWidtKeep(iPixels), iWidth);
+    }
+
+    void widthFromTheGrid() {
+        w->fGridZero();
+        w->griText->insertRow(1);
+        for (int iC = 0; iC < 7; ++iC) w->fGridItemSetx(QString(), 1, iC);
+        w->fGridItemSetx("  <i>Where have you been?</i> ", 1, 4);
+        w->gFileMaxiRows[0] = 1;
+        w->gFileMaxiColo[0] = 4;
+        // The biggest font of the line records measures, tags and blanks left out.
+        w->objRow3.font.setPointSize(30);
+        w->fRowsWidtCalc();
+        const int iPixe = QFontMetrics(w->objRow3.font).horizontalAdvance("Where have you been?");
+        QCOMPARE(w->gFileMaxiLeng[0], int(iPixe / 1.1));
+        QCOMPARE(w->fraRows->iW, w->fRowsWidtKeep(iPixe));
+        QCOMPARE(w->objRow0.widt, w->fraRows->iW);
+        QCOMPARE(w->objRow4.widt, w->fraRows->iW);
+    }
+
+    void tooWideForTheScreen_data() {
+        QTest::addColumn<bool>("bWarn");
+        QTest::newRow("warns") << false;
+        QTest::newRow("load already warned") << true;
+    }
+    void tooWideForTheScreen() {
+        QFETCH(bool, bWarn);
+        w->fGridZero();
+        w->griText->insertRow(1);
+        for (int iC = 0; iC < 7; ++iC) w->fGridItemSetx(QString(), 1, iC);
+        w->fGridItemSetx(QString(200, 'W'), 1, 3);
+        w->gFileMaxiRows[0] = 1;
+        w->gFileMaxiColo[0] = 3;
+        w->gWarn = bWarn;
+        if (!bWarn) testutil::answerModal(QString());
+        w->fRowsWidtCalc();
+        if (bWarn) {
+            QVERIFY(w->fraRows->iW > w->objWind.basW);
+        } else {
+            QCOMPARE(w->fraRows->iW, 1918);
+            QCOMPARE(testutil::lastModalText(), QString("Display may be too large for the screen."));
+        }
     }
 
     void lineHeightFromFont() {
