@@ -23,8 +23,9 @@ private slots:
         QVERIFY(tmpDir.isValid());
         for (const bool bSrtx : {true, false})
             for (const int iTitles : {1000, 10000, 100000})
-                QVERIFY(benchdata::fWrite(tmpDir.filePath(QString("titles-%1.%2").arg(iTitles).arg(bSrtx ? "srt" : "txt")),
-                                          benchdata::fFile(bSrtx, iTitles)));
+                QVERIFY(benchdata::fWrite(
+                    tmpDir.filePath(QString("titles-%1.%2").arg(iTitles).arg(bSrtx ? "srt" : "txt")),
+                    benchdata::fFile(bSrtx, iTitles)));
         w = std::make_unique<winMain>();
         w->gMessQuie = true;
         w->fFileScreSet(1920, 1080);

@@ -26,12 +26,12 @@ private:
 // so the file is UTF-8 as most surtitles are.
 inline QString fLine(Dice& oDice) {
     static const QStringList sWord = {
-        "the",    "you",      "I",       "we",      "never",  "tonight",  "letter",  "train",   "music",
-        "father", "tomorrow", "listen",  "please",  "always", "nothing",  "forgive", "remember", "heart",
-        "river",  "house",    "garden",  "voice",   "night",  "morning",  "stay",    "leave",   "know",
-        "café",   "déjà",     "voilà",   "été",     "garçon", "naïve",    "façade",  "soirée",  "au revoir",
-        "love",   "why",      "here",    "there",   "again",  "before",   "after",   "while",   "because",
-        "she",    "he",       "they",    "my",      "your",   "old",      "young",   "dear",    "friend"};
+        "the",    "you",      "I",      "we",     "never",  "tonight", "letter",  "train",    "music",
+        "father", "tomorrow", "listen", "please", "always", "nothing", "forgive", "remember", "heart",
+        "river",  "house",    "garden", "voice",  "night",  "morning", "stay",    "leave",    "know",
+        "café",   "déjà",     "voilà",  "été",    "garçon", "naïve",   "façade",  "soirée",   "au revoir",
+        "love",   "why",      "here",   "there",  "again",  "before",  "after",   "while",    "because",
+        "she",    "he",       "they",   "my",     "your",   "old",     "young",   "dear",     "friend"};
     static const QStringList sEnd = {".", ".", ".", "?", "!", "...", ",", " -"};
     const int iWord = 2 + oDice.roll(7);
     QString sText;
@@ -70,8 +70,8 @@ inline QByteArray fFile(bool bSrtx, int iTitles, quint32 iSeed = 2024) {
             const qint64 iStar = iTime + 80 + oDice.roll(600);
             const qint64 iStop = iStar + 900 + oDice.roll(2200);
             iTime = iStop;
-            aData += QString::number(n).toUtf8() + "\n" + fTime(iStar).toUtf8() + " --> " + fTime(iStop).toUtf8() +
-                     "\n" + sLine.join('\n').toUtf8() + "\n\n";
+            aData += QString::number(n).toUtf8() + "\n" + fTime(iStar).toUtf8() + " --> " +
+                     fTime(iStop).toUtf8() + "\n" + sLine.join('\n').toUtf8() + "\n\n";
         } else {
             aData += sLine.join('\\').toUtf8() + "\n";
         }

@@ -313,8 +313,9 @@ void fFileButtSkin(QPushButton* but, const QString& sText, const QString& sIcon)
     but->setText(sText);
     but->setIcon(QIcon(sIcon));
     but->setIconSize(QSize(16, 16));
-    but->setStyleSheet("height:20px;width:70px;background-color:#151515;color:#ffffff;border:1px solid #0055aa;"
-                       "border-radius:3px;text-align:left;padding-left:2px;");
+    but->setStyleSheet(
+        "height:20px;width:70px;background-color:#151515;color:#ffffff;border:1px solid #0055aa;"
+        "border-radius:3px;text-align:left;padding-left:2px;");
 }
 
 } // namespace

@@ -167,8 +167,8 @@ class diaFileSkin : public QFrame {
     Q_OBJECT
 public:
     /// pTitl is the title; pFold, pFile and pType caption the folder, file name and file type fields.
-    diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QString& pFold, const QString& pFile,
-                const QString& pType);
+    diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QString& pFold,
+                const QString& pFile, const QString& pType);
     ~diaFileSkin() override;
 
     QWidget* parWin = nullptr;      ///< receives forwarded key presses

@@ -153,20 +153,34 @@ void winMain::fGridInitCols() {
 }
 
 void winMain::fGridInitRows() {
+    // Plain cells take their colours from the table's style sheet; only cells that differ (the
+    // next-row mark, the lines the display hides) carry colours of their own, so that a file of
+    // a hundred thousand titles stays light. One default height serves every row: setting each
+    // row's height would cost a pass over the header per row.
     const QBrush qBack{QColor(gGridBack)};
     const QBrush qText{QColor(gGridColo)};
     const QBrush qGray{QColor(gColoGray)};
+    QHeaderView* pVert = griText->verticalHeader();
+    pVert->setMinimumSectionSize(0);
+    pVert->setDefaultSectionSize(gGridRowsHeig);
+    bool aGray[kGridCols] = {};
+    for (int iC = 3; iC < kGridCols; ++iC) aGray[iC] = !fRowsLine(iC - 2).show;
     const int nRows = griText->rowCount();
     for (int iR = 0; iR < nRows; ++iR) {
-        griText->setRowHeight(iR, gGridRowsHeig);
+        if (pVert->sectionSize(iR) != gGridRowsHeig) griText->setRowHeight(iR, gGridRowsHeig);
         for (int iC = 0; iC < kGridCols; ++iC) {
             if (!griText->item(iR, iC)) fGridItemSetx(QString(), iR, iC);
             QTableWidgetItem* pItem = griText->item(iR, iC);
-            pItem->setBackground(qBack);
+            if (pItem->data(Qt::BackgroundRole).isValid()) pItem->setBackground(qBack);
             // Lines the display hides stay in the grid, greyed.
-            pItem->setForeground(iC >= 3 && !fRowsLine(iC - 2).show ? qGray : qText);
+            if (aGray[iC])
+                pItem->setForeground(qGray);
+            else if (pItem->data(Qt::ForegroundRole).isValid())
+                pItem->setForeground(qText);
         }
-        griText->setVerticalHeaderItem(iR, new QTableWidgetItem(QString::number(iR)));
+        const QString sNumb = QString::number(iR);
+        const QTableWidgetItem* pHead = griText->verticalHeaderItem(iR);
+        if (!pHead || pHead->text() != sNumb) griText->setVerticalHeaderItem(iR, new QTableWidgetItem(sNumb));
     }
 }
 

@@ -86,13 +86,27 @@ QString fJsonText(const QString& sText) {
     QString sJson = "\"";
     for (const QChar c : sText) {
         switch (c.unicode()) {
-        case '"': sJson += "\\\""; break;
-        case '\\': sJson += "\\\\"; break;
-        case '\n': sJson += "\\n"; break;
-        case '\r': sJson += "\\r"; break;
-        case '\t': sJson += "\\t"; break;
-        case '\b': sJson += "\\b"; break;
-        case '\f': sJson += "\\f"; break;
+        case '"':
+            sJson += "\\\"";
+            break;
+        case '\\':
+            sJson += "\\\\";
+            break;
+        case '\n':
+            sJson += "\\n";
+            break;
+        case '\r':
+            sJson += "\\r";
+            break;
+        case '\t':
+            sJson += "\\t";
+            break;
+        case '\b':
+            sJson += "\\b";
+            break;
+        case '\f':
+            sJson += "\\f";
+            break;
         default:
             if (c.unicode() < 0x20)
                 sJson += QString("\\u%1").arg(int(c.unicode()), 4, 16, QChar('0'));
@@ -131,19 +145,23 @@ QString fJsonFile(const winMain& w, const QString& sName) {
     QStringList sWide;
     for (int i = 0; i < 9; ++i) {
         if (w.gFileMaxiLeng[i] <= 0) continue;
-        sWide << QString("{\"row\":%1,\"column\":%2,\"reference\":%3,\"pixels\":%4,\"gridPixels\":%5,\"chars\":%6}")
-                     .arg(w.gFileMaxiRows[i])
-                     .arg(w.gFileMaxiColo[i])
-                     .arg(w.gFileMaxiLine[i])
-                     .arg(w.gFileMaxiLeng[i])
-                     .arg(w.gFileMaxiGrid[i])
-                     .arg(w.gFileMaxiChar[i]);
+        sWide
+            << QString(
+                   "{\"row\":%1,\"column\":%2,\"reference\":%3,\"pixels\":%4,\"gridPixels\":%5,\"chars\":%6}")
+                   .arg(w.gFileMaxiRows[i])
+                   .arg(w.gFileMaxiColo[i])
+                   .arg(w.gFileMaxiLine[i])
+                   .arg(w.gFileMaxiLeng[i])
+                   .arg(w.gFileMaxiGrid[i])
+                   .arg(w.gFileMaxiChar[i]);
     }
     return "{\"file\":" + fJsonText(sName) + ",\"format\":" + fJsonText(w.gSrtx ? "srt" : "text") +
-           ",\"encoding\":" + fJsonText(w.fFileEncoText()) + ",\"linesPerTitle\":" + QString::number(w.gGridCols) +
+           ",\"encoding\":" + fJsonText(w.fFileEncoText()) +
+           ",\"linesPerTitle\":" + QString::number(w.gGridCols) +
            ",\"titles\":" + QString::number(w.gRowsMaxi - 1) +
-           ",\"lastTimecode\":" + fJsonText(w.gSrtx ? w.gSrtxStop : QString()) + ",\"rows\":[" + sRows.join(',') +
-           "],\"problems\":" + fJsonList(fProbList(w.gFileErro)) + ",\"widest\":[" + sWide.join(',') + "]}\n";
+           ",\"lastTimecode\":" + fJsonText(w.gSrtx ? w.gSrtxStop : QString()) + ",\"rows\":[" +
+           sRows.join(',') + "],\"problems\":" + fJsonList(fProbList(w.gFileErro)) + ",\"widest\":[" +
+           sWide.join(',') + "]}\n";
 }
 
 /// One label and its values, the values one under the other as in the file-info window.
@@ -214,7 +232,8 @@ int main(int argc, char** argv) {
         if (!oTest.open(QIODevice::ReadOnly)) {
             iExit = 2;
             if (oArgs.bJson)
-                fPrint(stdout, "{\"file\":" + fJsonText(sName) + ",\"error\":" + fJsonText(oTest.errorString()) + "}\n");
+                fPrint(stdout, "{\"file\":" + fJsonText(sName) +
+                                   ",\"error\":" + fJsonText(oTest.errorString()) + "}\n");
             else
                 fPrint(stdout, fTextRow(w.fL("widInfoName"), {sName}) +
                                    fTextRow(w.fL("FileProbWarnMess"), {oTest.errorString()}));

@@ -1,6 +1,7 @@
 // The file checker against the checked-in expectations: every title file in tests/golden, read
 // alone, and every .list there (files read one after another in one run), gives exactly the
-// lines of its NAME.json (x.srt -> x.srt.json). scripts/update-golden.sh writes those files again after a wanted change.
+// lines of its NAME.json (x.srt -> x.srt.json). scripts/update-golden.sh writes those files again after a
+// wanted change.
 #include "testutil.h"
 
 #include <QCoreApplication>
@@ -90,7 +91,8 @@ private slots:
         QVERIFY(oProc.waitForFinished(60000));
         QCOMPARE(oProc.exitStatus(), QProcess::NormalExit);
         const QStringList sGot = fLines(oProc.readAllStandardOutput());
-        QVERIFY2(sGot == sWant, qPrintable("\n" + fDiff(sWant, sGot) + "(run scripts/update-golden.sh after a wanted change)"));
+        QVERIFY2(sGot == sWant, qPrintable("\n" + fDiff(sWant, sGot) +
+                                           "(run scripts/update-golden.sh after a wanted change)"));
 
         // The status follows from the objects: 2 for an unopened file, else 1 for a problem.
         int iWant = 0;

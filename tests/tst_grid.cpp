@@ -49,6 +49,14 @@ QList<QStringList> fTitles(int n, int nLines) {
     return aTitl;
 }
 
+// The colours a cell is painted with: its own, or the table's when it has none.
+QColor fCellBack(const winMain& w, const QTableWidgetItem* pItem) {
+    return pItem->data(Qt::BackgroundRole).isValid() ? pItem->background().color() : QColor(w.gGridBack);
+}
+QColor fCellText(const winMain& w, const QTableWidgetItem* pItem) {
+    return pItem->data(Qt::ForegroundRole).isValid() ? pItem->foreground().color() : QColor(w.gGridColo);
+}
+
 } // namespace
 
 class TestGrid : public QObject {
@@ -214,8 +222,8 @@ private slots:
         for (int iR = 0; iR < w->griText->rowCount(); ++iR)
             for (int iC = 0; iC < 7; ++iC) {
                 const QTableWidgetItem* pItem = w->griText->item(iR, iC);
-                QCOMPARE(pItem->background().color(), QColor(w->gGridBack));
-                QCOMPARE(pItem->foreground().color(), QColor(iC == 5 ? w->gColoGray : w->gGridColo));
+                QCOMPARE(fCellBack(*w, pItem), QColor(w->gGridBack));
+                QCOMPARE(fCellText(*w, pItem), QColor(iC == 5 ? w->gColoGray : w->gGridColo));
             }
     }
 
@@ -308,8 +316,8 @@ private slots:
         QCOMPARE(w->gGriCStyl, QString("background:#ffffff;color:#000000;selection-background-color:#0055aa;"
                                        "selection-color:#000000;border:none;"));
         QCOMPARE(w->griText->styleSheet(), w->gGriCStyl);
-        QCOMPARE(w->griText->item(1, 3)->background().color(), QColor("#ffffff"));
-        QCOMPARE(w->griText->item(1, 3)->foreground().color(), QColor("#000000"));
+        QCOMPARE(fCellBack(*w, w->griText->item(1, 3)), QColor("#ffffff"));
+        QCOMPARE(fCellText(*w, w->griText->item(1, 3)), QColor("#000000"));
         QVERIFY(w->radGridWhit->isChecked());
         QVERIFY(!w->radGridDark->isChecked());
         QVERIFY(qApp->styleSheet().contains("QHeaderView::section:horizontal {background-color:#ffffff;"));
@@ -322,8 +330,8 @@ private slots:
         QCOMPARE(w->gGridColo, QString("#ffffff"));
         QCOMPARE(w->gGriCStyl, QString("background:#222222;color:#ffffff;selection-background-color:#0055aa;"
                                        "selection-color:#ffffff;border:none;"));
-        QCOMPARE(w->griText->item(1, 3)->background().color(), QColor("#222222"));
-        QCOMPARE(w->griText->item(1, 3)->foreground().color(), QColor("#ffffff"));
+        QCOMPARE(fCellBack(*w, w->griText->item(1, 3)), QColor("#222222"));
+        QCOMPARE(fCellText(*w, w->griText->item(1, 3)), QColor("#ffffff"));
         QVERIFY(w->radGridDark->isChecked());
         QVERIFY(!w->radGridWhit->isChecked());
     }

@@ -29,7 +29,9 @@ void fWrite(const QString& sPath, const QByteArray& aData) {
 const QByteArray aSrtx = "1\n00:00:01,000 --> 00:00:02,500\nHello\n\n";
 
 // The picker's file list.
-QTreeView* fView(diaFileSkin* dia) { return dia->diaFile->findChild<QTreeView*>("treeView"); }
+QTreeView* fView(diaFileSkin* dia) {
+    return dia->diaFile->findChild<QTreeView*>("treeView");
+}
 
 // Names the picker's list shows once the folder has been read.
 QStringList fListed(diaFileSkin* dia) {
@@ -139,7 +141,8 @@ private slots:
         QSignalSpy spyFile(dia.data(), &diaFileSkin::sFileGet);
         QSignalSpy spyClos(dia.data(), &diaFileSkin::sClosed);
         bool bShownAtSignal = true;
-        connect(dia.data(), &diaFileSkin::sFileGet, this, [&]() { bShownAtSignal = dia && dia->isVisible(); });
+        connect(dia.data(), &diaFileSkin::sFileGet, this,
+                [&]() { bShownAtSignal = dia && dia->isVisible(); });
         QTRY_VERIFY(fItem(dia, "a.srt").isValid());
         if (bDouble) {
             QTreeView* pView = fView(dia);
@@ -178,10 +181,17 @@ private slots:
         bool bShownAtSignal = true;
         connect(dia.data(), &diaFileSkin::sClosed, this, [&]() { bShownAtSignal = dia && dia->isVisible(); });
         switch (iWay) {
-        case 0: QTest::keyClick(dia.data(), Qt::Key_Escape); break;
-        case 1: QTest::keyClick(fView(dia), Qt::Key_Escape); break;
-        case 2: dia->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)->click(); break;
-        default: fButt(dia, QDialogButtonBox::RejectRole)->click();
+        case 0:
+            QTest::keyClick(dia.data(), Qt::Key_Escape);
+            break;
+        case 1:
+            QTest::keyClick(fView(dia), Qt::Key_Escape);
+            break;
+        case 2:
+            dia->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)->click();
+            break;
+        default:
+            fButt(dia, QDialogButtonBox::RejectRole)->click();
         }
         QCOMPARE(spyClos.count(), 1);
         QCOMPARE(spyFile.count(), 0);
