@@ -36,6 +36,27 @@ QPoint fDragClamp(int iX, int iY, int iW, int iH, int iDx, int iDy, int iPr, int
     return QPoint(jX, jY);
 }
 
+void fSkinPres(const QMouseEvent* qe, int& iCx, int& iCy) {
+    const QPoint qPos = qe->globalPosition().toPoint();
+    iCx = qPos.x();
+    iCy = qPos.y();
+}
+
+QPoint fSkinDrag(const QMouseEvent* qe, int& iCx, int& iCy, QPoint qFrom, QSize qSize, int iPr, int iPb) {
+    const QPoint qPos = qe->globalPosition().toPoint();
+    const QPoint qTo = fDragClamp(qFrom.x(), qFrom.y(), qSize.width(), qSize.height(), qPos.x() - iCx,
+                                  qPos.y() - iCy, iPr, iPb);
+    iCx = qPos.x();
+    iCy = qPos.y();
+    return qTo;
+}
+
+bool fSkinEven(int& iCoun) {
+    if (++iCoun % 2 != 0) return false;
+    iCoun = 0;
+    return true;
+}
+
 // ---- rowSkin ----
 
 rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : QFrame(parent), parWin(parent) {
@@ -54,20 +75,13 @@ rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : QFrame(parent), parWin
     raise();
 }
 
-void rowSkin::mousePressEvent(QMouseEvent* qe) {
-    const QPoint qPos = qe->globalPosition().toPoint();
-    iCx = qPos.x();
-    iCy = qPos.y();
-}
+void rowSkin::mousePressEvent(QMouseEvent* qe) { fSkinPres(qe, iCx, iCy); }
 
 void rowSkin::mouseMoveEvent(QMouseEvent* qe) {
-    const QPoint qPos = qe->globalPosition().toPoint();
-    const QPoint qTo = fDragClamp(iX, iY, iW, iH, qPos.x() - iCx, qPos.y() - iCy, iPr, iPb);
+    const QPoint qTo = fSkinDrag(qe, iCx, iCy, QPoint(iX, iY), QSize(iW, iH), iPr, iPb);
     iX = qTo.x();
     iY = qTo.y();
     move(iX, iY);
-    iCx = qPos.x();
-    iCy = qPos.y();
     emit sMoved();
 }
 
@@ -95,22 +109,17 @@ menuSkin::menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy)
 }
 
 void menuSkin::mousePressEvent(QMouseEvent* qe) {
-    const QPoint qPos = qe->globalPosition().toPoint();
-    iCx = qPos.x();
-    iCy = qPos.y();
+    fSkinPres(qe, iCx, iCy);
     raise();
     setFocus();
 }
 
 void menuSkin::mouseMoveEvent(QMouseEvent* qe) {
     if (bLink) return;
-    const QPoint qPos = qe->globalPosition().toPoint();
-    const QPoint qTo = fDragClamp(iX, iY, iW, iH, qPos.x() - iCx, qPos.y() - iCy, iPr, iPb);
+    const QPoint qTo = fSkinDrag(qe, iCx, iCy, QPoint(iX, iY), QSize(iW, iH), iPr, iPb);
     iX = qTo.x();
     iY = qTo.y();
     move(iX, iY);
-    iCx = qPos.x();
-    iCy = qPos.y();
     emit sMoved();
 }
 
@@ -187,22 +196,15 @@ void diaSkin::fGridClos() {
 }
 
 void diaSkin::mousePressEvent(QMouseEvent* qe) {
-    const QPoint qPos = qe->globalPosition().toPoint();
-    iCx = qPos.x();
-    iCy = qPos.y();
+    fSkinPres(qe, iCx, iCy);
     raise();
     setFocus();
 }
 
 void diaSkin::mouseMoveEvent(QMouseEvent* qe) {
-    // Moving on every second event only halves the repaints of a drag.
-    static int iCoun = 0;
-    if (++iCoun % 2 != 0) return;
-    iCoun = 0;
-    const QPoint qPos = qe->globalPosition().toPoint();
-    move(fDragClamp(x(), y(), width(), height(), qPos.x() - iCx, qPos.y() - iCy, iPr, iPb));
-    iCx = qPos.x();
-    iCy = qPos.y();
+    static int iCoun = 0; // one counter for the whole class
+    if (!fSkinEven(iCoun)) return;
+    move(fSkinDrag(qe, iCx, iCy, pos(), size(), iPr, iPb));
 }
 
 void diaSkin::keyPressEvent(QKeyEvent* qe) {
@@ -425,22 +427,15 @@ void diaFileSkin::fFileGet(const QString& sFile) {
 }
 
 void diaFileSkin::mousePressEvent(QMouseEvent* qe) {
-    const QPoint qPos = qe->globalPosition().toPoint();
-    iCx = qPos.x();
-    iCy = qPos.y();
+    fSkinPres(qe, iCx, iCy);
     raise();
     setFocus();
 }
 
 void diaFileSkin::mouseMoveEvent(QMouseEvent* qe) {
-    // As every skinned dialog: a move on every second event.
-    static int iCoun = 0;
-    if (++iCoun % 2 != 0) return;
-    iCoun = 0;
-    const QPoint qPos = qe->globalPosition().toPoint();
-    move(fDragClamp(x(), y(), width(), height(), qPos.x() - iCx, qPos.y() - iCy, iPr, iPb));
-    iCx = qPos.x();
-    iCy = qPos.y();
+    static int iCoun = 0; // one counter for the whole class
+    if (!fSkinEven(iCoun)) return;
+    move(fSkinDrag(qe, iCx, iCy, pos(), size(), iPr, iPb));
 }
 
 void diaFileSkin::keyPressEvent(QKeyEvent* qe) {

@@ -10,6 +10,9 @@
 #include <QSize>
 #include <QString>
 
+class QMouseEvent;
+class QKeyEvent;
+
 class QLabel;
 class QPushButton;
 
@@ -23,6 +26,17 @@ void fKeySend(QWidget* w, const QKeyEvent* qe);
 /// at least 1 from the left and top, and inside the right and bottom limits iPr, iPb
 /// (the lower bound is applied first, so an oversized frame ends at the upper one).
 QPoint fDragClamp(int iX, int iY, int iW, int iH, int iDx, int iDy, int iPr, int iPb);
+
+/// Starts a drag: remembers the press's global position in iCx, iCy.
+void fSkinPres(const QMouseEvent* qe, int& iCx, int& iCy);
+
+/// One drag step of a frame at qFrom of size qSize: where it lands (fDragClamp); the event's
+/// global position becomes the new iCx, iCy.
+QPoint fSkinDrag(const QMouseEvent* qe, int& iCx, int& iCy, QPoint qFrom, QSize qSize, int iPr, int iPb);
+
+/// The skinned dialogs' drag rule: only every second move event moves. iCoun is the class's own
+/// counter; true when this event is to move the frame.
+bool fSkinEven(int& iCoun);
 
 /// The display frame: moves itself while dragged, keeps inside the screen, passes keys on.
 class rowSkin : public QFrame {

@@ -163,16 +163,17 @@ private:
     int iLast = 0;
 };
 
-// Puts the rows read between the two sentinels, in one insertion.
-void fFileGridFill(winMain& w, const std::vector<objFileRows>& aRows) {
-    if (aRows.empty()) return;
-    w.griText->model()->insertRows(1, int(aRows.size()));
-    for (size_t n = 0; n < aRows.size(); ++n)
-        for (int iC = 0; iC < 7; ++iC) w.fGridItemSetx(aRows[n][iC], int(n) + 1, iC);
-}
+// Shared by both readers once the file is read: the rows go between the two sentinels in one
+// insertion, what reading held is freed, and the display and the grid take the file's shape.
+void fFileReadDone(winMain& w, std::vector<objFileRows>& aRows, objFileBar& oBar, int iCols) {
+    if (!aRows.empty()) {
+        w.griText->model()->insertRows(1, int(aRows.size()));
+        for (size_t n = 0; n < aRows.size(); ++n)
+            for (int iC = 0; iC < 7; ++iC) w.fGridItemSetx(aRows[n][iC], int(n) + 1, iC);
+    }
+    std::vector<objFileRows>().swap(aRows);
+    oBar.fDone();
 
-// Shared by both readers once the grid is filled: the display and the grid take the file's shape.
-void fFileReadDone(winMain& w, int iCols) {
     // A file without any text line is laid out as one line; the grid divides by this count.
     const int iNumb = qBound(1, iCols, 4);
     w.gRowsMaxi = w.griText->rowCount() - 1;
@@ -188,9 +189,10 @@ void fFileReadDone(winMain& w, int iCols) {
     w.fSettEnab();
 }
 
-QString fFileStop(int iLine, int iRows) {
-    return QString("|%1 (file line %2) - STOPPED BEFORE END OF FILE").arg(iLine).arg(iRows);
-}
+// The start of a SubRip problem entry: the title number and the file line.
+QString fFileHead(int iLine, int iRows) { return QString("|%1 (file line %2) - ").arg(iLine).arg(iRows); }
+
+QString fFileStop(int iLine, int iRows) { return fFileHead(iLine, iRows) + "STOPPED BEFORE END OF FILE"; }
 
 } // namespace
 
@@ -218,12 +220,21 @@ QString winMain::fFileLineForm(const QString& sLine, bool bTags) {
     // Each replacement is one pass: three blanks become two, not one.
     static const char* const aPair[][2] = {{"  ", " "}, {"( ", "("}, {" )", ")"}, {"[ ", "["}, {" ]", "]"},
                                            {"{ ", "{"}, {" }", "}"}, {"<<", "<"}, {">>", ">"}};
-    for (const auto& aRepl : aPair) sText.replace(QLatin1String(aRepl[0]), QLatin1String(aRepl[1]));
+    // Most lines hold none of the pairs; one look at each neighbour pair spares nine searches.
+    auto fPair = [](QChar c1, QChar c2) {
+        return (c1 == u' ' && (c2 == u' ' || c2 == u')' || c2 == u']' || c2 == u'}')) ||
+               (c2 == u' ' && (c1 == u'(' || c1 == u'[' || c1 == u'{')) || (c1 == u'<' && c2 == u'<') ||
+               (c1 == u'>' && c2 == u'>');
+    };
+    bool bRepl = false;
+    for (qsizetype i = 0; i + 1 < sText.size() && !bRepl; ++i) bRepl = fPair(sText.at(i), sText.at(i + 1));
+    if (bRepl)
+        for (const auto& aRepl : aPair) sText.replace(QLatin1String(aRepl[0]), QLatin1String(aRepl[1]));
     if (!bTags) return sText;
 
     // Each line is drawn by itself, so a tag left open is closed here and carried to the next lines.
     bool bDone = false;
-    auto fPair = [&](const char* sOpen, const char* sClos, bool& bCarr) {
+    auto fTags = [&](const char* sOpen, const char* sClos, bool& bCarr) {
         const QLatin1String qOpen(sOpen);
         const QLatin1String qClos(sClos);
         if (sText.contains(qOpen) && !sText.contains(qClos)) {
@@ -237,9 +248,11 @@ QString winMain::fFileLineForm(const QString& sLine, bool bTags) {
             bCarr = false;
         }
     };
-    fPair("<b>", "</b>", bB);
-    fPair("<i>", "</i>", bI);
-    fPair("<u>", "</u>", bU);
+    if (sText.contains(QLatin1Char('<'))) {
+        fTags("<b>", "</b>", bB);
+        fTags("<i>", "</i>", bI);
+        fTags("<u>", "</u>", bU);
+    }
     if (!bDone) {
         if (bB) sText = "<b>" + sText + "</b>";
         if (bI) sText = "<i>" + sText + "</i>";
@@ -283,7 +296,7 @@ void winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLin
 void winMain::fFileRead() {
     QString sText;
     if (!fFileLoad(*this, sText)) return;
-    const std::vector<QStringView> aLine = fFileLines(sText);
+    std::vector<QStringView> aLine = fFileLines(sText);
     objFileBar oBar(*this, int(aLine.size()));
 
     gManu = true;
@@ -322,9 +335,10 @@ void winMain::fFileRead() {
         }
         iCols = qMax(iCols, iPart);
     }
-    fFileGridFill(*this, aRows);
-    oBar.fDone();
-    fFileReadDone(*this, iCols);
+    // The file's text is not needed any more: freed before the grid holds its copies.
+    std::vector<QStringView>().swap(aLine);
+    sText.clear();
+    fFileReadDone(*this, aRows, oBar, iCols);
     fManuInit();
 
     if (gWarn) {
@@ -338,7 +352,7 @@ void winMain::fFileRead() {
 void winMain::fFileReadSrtx() {
     QString sText;
     if (!fFileLoad(*this, sText)) return;
-    const std::vector<QStringView> aLine = fFileLines(sText);
+    std::vector<QStringView> aLine = fFileLines(sText);
     objFileBar oBar(*this, int(aLine.size()));
 
     gAuto = true;
@@ -445,9 +459,9 @@ void winMain::fFileReadSrtx() {
     // The title at the end of the file or at the stop, closed or not.
     if (!sNumb.isEmpty()) fStor();
 
-    fFileGridFill(*this, aRows);
-    oBar.fDone();
-    fFileReadDone(*this, iColo);
+    std::vector<QStringView>().swap(aLine);
+    sText.clear();
+    fFileReadDone(*this, aRows, oBar, iColo);
     fAutoInit();
 
     if (!bOk || gWarn) {
@@ -457,13 +471,13 @@ void winMain::fFileReadSrtx() {
 }
 
 int winMain::fFileSrtxVeriNumb(int iRows, const QString& sText, int iLine) {
-    const QString sHead = QString("|%1 (file line %2) - Title number · ").arg(iLine).arg(iRows);
+    auto fHead = [&]() { return fFileHead(iLine, iRows) + "Title number · "; };
     if (sText.isEmpty()) {
-        gFileErro += sHead + "unexpected empty line" + fFileStop(iLine, iRows);
+        gFileErro += fHead() + "unexpected empty line" + fFileStop(iLine, iRows);
         return -1;
     }
     if (!sText.at(0).isDigit()) {
-        gFileErro += sHead + QString("expected: %1").arg(iLine) + fFileStop(iLine, iRows);
+        gFileErro += fHead() + QString("expected: %1").arg(iLine) + fFileStop(iLine, iRows);
         return -1;
     }
     bool bNumb = false;
@@ -472,21 +486,20 @@ int winMain::fFileSrtxVeriNumb(int iRows, const QString& sText, int iLine) {
     // The first title sets the count; each later one must follow the one before.
     const int iExpe = iLine == 0 ? iRead : iLine + 1;
     if (iRead == iExpe) return iRead;
-    gFileErro +=
-        QString("|%1 (file line %2) - Title number · read: %3, expected: %1").arg(iExpe).arg(iRows).arg(iRead);
+    gFileErro += fFileHead(iExpe, iRows) + QString("Title number · read: %1, expected: %2").arg(iRead).arg(iExpe);
     gWarn = true;
     return iRead;
 }
 
 bool winMain::fFileSrtxVeriHour(int iRows, const QString& sText, int iLine) {
     if (iLine == 1) gSrtxPrev = 0;
-    const QString sHead = QString("|%1 (file line %2) - Timecode · ").arg(iLine).arg(iRows);
+    auto fHead = [&]() { return fFileHead(iLine, iRows) + "Timecode · "; };
     if (sText.isEmpty()) {
-        gFileErro += sHead + "unexpected empty line" + fFileStop(iLine, iRows);
+        gFileErro += fHead() + "unexpected empty line" + fFileStop(iLine, iRows);
         return false;
     }
     if (sText.size() != 29) {
-        gFileErro += sHead + "wrong length (should be 29 char.)" + fFileStop(iLine, iRows);
+        gFileErro += fHead() + "wrong length (should be 29 char.)" + fFileStop(iLine, iRows);
         return false;
     }
     auto fDigi = [&](std::initializer_list<int> aPosi) {
@@ -517,7 +530,7 @@ bool winMain::fFileSrtxVeriHour(int iRows, const QString& sText, int iLine) {
     else if (QStringView(sText).mid(12, 5) != QLatin1String(" --> "))
         sFail = "wrong 'time in' - 'time out' separator, expected ' --> '";
     if (sFail) {
-        gFileErro += sHead + QLatin1String(sFail);
+        gFileErro += fHead() + QLatin1String(sFail);
         gWarn = true;
         return true;
     }
@@ -531,10 +544,10 @@ bool winMain::fFileSrtxVeriHour(int iRows, const QString& sText, int iLine) {
     const int iStar = fTime(0);
     const int iStop = fTime(17);
     if (iStar >= iStop) {
-        gFileErro += sHead + "time in >= time out";
+        gFileErro += fHead() + "time in >= time out";
         gWarn = true;
     } else if (iStar < gSrtxPrev) {
-        gFileErro += sHead + "time in < previous time out";
+        gFileErro += fHead() + "time in < previous time out";
         gWarn = true;
     } else {
         gSrtxPrev = iStop;
@@ -543,9 +556,9 @@ bool winMain::fFileSrtxVeriHour(int iRows, const QString& sText, int iLine) {
 }
 
 bool winMain::fFileSrtxVeriText(int iRows, const QString& sText, int iLine) {
-    const QString sHead = QString("|%1 (file line %2) - Text line · ").arg(iLine).arg(iRows);
+    auto fHead = [&]() { return fFileHead(iLine, iRows) + "Text line · "; };
     if (sText.size() > 99) {
-        gFileErro += sHead + "line length > 99 char.";
+        gFileErro += fHead() + "line length > 99 char.";
         gWarn = true;
         return false;
     }
@@ -555,6 +568,10 @@ bool winMain::fFileSrtxVeriText(int iRows, const QString& sText, int iLine) {
     for (qsizetype i = 0; i < n; ++iChar) {
         char32_t uCode = sText.at(i).unicode();
         qsizetype iWide = 1;
+        if (uCode >= 0x20 && uCode < 0x7F) { // printable ASCII, the common case
+            ++i;
+            continue;
+        }
         if (QChar::isHighSurrogate(uCode) && i + 1 < n && sText.at(i + 1).isLowSurrogate()) {
             uCode = QChar::surrogateToUcs4(sText.at(i), sText.at(i + 1));
             iWide = 2;
@@ -562,7 +579,7 @@ bool winMain::fFileSrtxVeriText(int iRows, const QString& sText, int iLine) {
         const QChar::Category eCate = QChar::category(uCode);
         if (eCate == QChar::Other_Control || eCate == QChar::Other_Format || eCate == QChar::Other_NotAssigned ||
             eCate == QChar::Other_Surrogate) {
-            gFileErro += sHead + QString("non-printable character (at %1)").arg(iChar);
+            gFileErro += fHead() + QString("non-printable character (at %1)").arg(iChar);
             gWarn = true;
             return false;
         }
@@ -573,8 +590,7 @@ bool winMain::fFileSrtxVeriText(int iRows, const QString& sText, int iLine) {
 
 bool winMain::fFileSrtxVeriBlan(int iRows, const QString& sText, int iLine) {
     if (sText.isEmpty()) return true;
-    gFileErro += QString("|%1 (file line %2) - Line break not found, empty line expected").arg(iLine).arg(iRows) +
-                 fFileStop(iLine, iRows);
+    gFileErro += fFileHead(iLine, iRows) + "Line break not found, empty line expected" + fFileStop(iLine, iRows);
     return false;
 }
 
