@@ -190,9 +190,13 @@ void fFileReadDone(winMain& w, std::vector<objFileRows>& aRows, objFileBar& oBar
 }
 
 // The start of a SubRip problem entry: the title number and the file line.
-QString fFileHead(int iLine, int iRows) { return QString("|%1 (file line %2) - ").arg(iLine).arg(iRows); }
+QString fFileHead(int iLine, int iRows) {
+    return QString("|%1 (file line %2) - ").arg(iLine).arg(iRows);
+}
 
-QString fFileStop(int iLine, int iRows) { return fFileHead(iLine, iRows) + "STOPPED BEFORE END OF FILE"; }
+QString fFileStop(int iLine, int iRows) {
+    return fFileHead(iLine, iRows) + "STOPPED BEFORE END OF FILE";
+}
 
 } // namespace
 
@@ -264,7 +268,8 @@ QString winMain::fFileLineForm(const QString& sLine, bool bTags) {
 // ---- widest lines ----
 
 void winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC) {
-    int* aTabl[6] = {gFileMaxiLeng, gFileMaxiGrid, gFileMaxiChar, gFileMaxiRows, gFileMaxiColo, gFileMaxiLine};
+    int* aTabl[6] = {gFileMaxiLeng, gFileMaxiGrid, gFileMaxiChar,
+                     gFileMaxiRows, gFileMaxiColo, gFileMaxiLine};
     if (iGrid < 0) {
         for (int& iColu : gFileMaxiColu) iColu = 0;
         for (int* aEntr : aTabl)
@@ -390,8 +395,8 @@ void winMain::fFileReadSrtx() {
         const int iGrid = int(aRows.size());
         for (int k = 0; k < 4; ++k) {
             const QString sClean = fGridTextClean(sTex[k]);
-            fFileTextMaxi(fFileWidt(qGrid, sTex[k]), fFileWidt(qRows, sClean), int(sClean.size()), iGrid, iLine,
-                          3 + k);
+            fFileTextMaxi(fFileWidt(qGrid, sTex[k]), fFileWidt(qRows, sClean), int(sClean.size()), iGrid,
+                          iLine, 3 + k);
         }
         gSrtxStop = sStop;
         sNumb.clear();
@@ -486,7 +491,8 @@ int winMain::fFileSrtxVeriNumb(int iRows, const QString& sText, int iLine) {
     // The first title sets the count; each later one must follow the one before.
     const int iExpe = iLine == 0 ? iRead : iLine + 1;
     if (iRead == iExpe) return iRead;
-    gFileErro += fFileHead(iExpe, iRows) + QString("Title number · read: %1, expected: %2").arg(iRead).arg(iExpe);
+    gFileErro +=
+        fFileHead(iExpe, iRows) + QString("Title number · read: %1, expected: %2").arg(iRead).arg(iExpe);
     gWarn = true;
     return iRead;
 }
@@ -577,8 +583,8 @@ bool winMain::fFileSrtxVeriText(int iRows, const QString& sText, int iLine) {
             iWide = 2;
         }
         const QChar::Category eCate = QChar::category(uCode);
-        if (eCate == QChar::Other_Control || eCate == QChar::Other_Format || eCate == QChar::Other_NotAssigned ||
-            eCate == QChar::Other_Surrogate) {
+        if (eCate == QChar::Other_Control || eCate == QChar::Other_Format ||
+            eCate == QChar::Other_NotAssigned || eCate == QChar::Other_Surrogate) {
             gFileErro += fHead() + QString("non-printable character (at %1)").arg(iChar);
             gWarn = true;
             return false;
@@ -590,7 +596,8 @@ bool winMain::fFileSrtxVeriText(int iRows, const QString& sText, int iLine) {
 
 bool winMain::fFileSrtxVeriBlan(int iRows, const QString& sText, int iLine) {
     if (sText.isEmpty()) return true;
-    gFileErro += fFileHead(iLine, iRows) + "Line break not found, empty line expected" + fFileStop(iLine, iRows);
+    gFileErro +=
+        fFileHead(iLine, iRows) + "Line break not found, empty line expected" + fFileStop(iLine, iRows);
     return false;
 }
 

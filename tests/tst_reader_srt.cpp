@@ -1,30 +1,22 @@
 // SubRip files: the reading pass with its stops and pending titles, and the four line checks.
-#include "Darvo_diaGrid.h"
-#include "Darvo_winMain.h"
-#include "testutil.h"
-
-#include <QTableWidgetItem>
+#include "readerutil.h"
 
 namespace {
 
-QStringList rowCells(const winMain& w, int iR) {
-    QStringList sCell;
-    for (int iC = 0; iC < 7; ++iC) {
-        const QTableWidgetItem* pItem = w.griText->item(iR, iC);
-        sCell << (pItem ? pItem->text() : QStringLiteral("<no item>"));
-    }
-    return sCell;
-}
+using readerutil::rowCells;
 
 // The problem entries without their leading "|".
-QStringList problems(const winMain& w) { return w.gFileErro.split('|').mid(1); }
+QStringList problems(const winMain& w) {
+    return w.gFileErro.split('|').mid(1);
+}
 
-// Reads a SubRip fixture; a file with problems or a stop ends with the message, answered here.
-void readSrtx(winMain& w, const QString& sName, bool bMess) {
-    if (bMess) testutil::answerModal(QString(), 0);
+// Reads a SubRip fixture; returns the number of message boxes it showed (each answered).
+int readSrtx(winMain& w, const QString& sName) {
+    readerutil::ModalCount oMess;
     w.gSrtx = true;
     w.gFile = testutil::fixture(sName);
     w.fFileReadSrtx();
+    return oMess.count();
 }
 
 const QString sStop = QStringLiteral(" - STOPPED BEFORE END OF FILE");
@@ -64,45 +56,49 @@ void TestReaderSrt::readFile_data() {
                                  << "00:00:05,500" << 1;
     QTest::newRow("blank_where_number_expected")
         << "srt_blank_number.srt"
-        << QStringList{"1 (file line 5) - Title number · unexpected empty line", "1 (file line 5)" + sStop} << 1
-        << "00:00:02,000" << 1;
+        << QStringList{"1 (file line 5) - Title number · unexpected empty line", "1 (file line 5)" + sStop}
+        << 1 << "00:00:02,000" << 1;
     QTest::newRow("two_blank_lines_at_end_keep_last_title")
         << "srt_blank_end.srt"
-        << QStringList{"2 (file line 9) - Title number · unexpected empty line", "2 (file line 9)" + sStop} << 2
-        << "00:00:04,250" << 1;
+        << QStringList{"2 (file line 9) - Title number · unexpected empty line", "2 (file line 9)" + sStop}
+        << 2 << "00:00:04,250" << 1;
     QTest::newRow("number_line_not_a_number")
-        << "srt_not_number.srt" << QStringList{"1 (file line 5) - Title number · expected: 1", "1 (file line 5)" + sStop}
-        << 1 << "00:00:02,000" << 1;
+        << "srt_not_number.srt"
+        << QStringList{"1 (file line 5) - Title number · expected: 1", "1 (file line 5)" + sStop} << 1
+        << "00:00:02,000" << 1;
     QTest::newRow("timecode_28_characters")
         << "srt_short_timecode.srt"
-        << QStringList{"2 (file line 6) - Timecode · wrong length (should be 29 char.)", "2 (file line 6)" + sStop} << 2
-        << "" << 1;
+        << QStringList{"2 (file line 6) - Timecode · wrong length (should be 29 char.)",
+                       "2 (file line 6)" + sStop}
+        << 2 << "" << 1;
     QTest::newRow("period_before_milliseconds")
         << "srt_period.srt" << QStringList{"1 (file line 2) - Timecode · wrong separator, expected ','"} << 1
         << "00:00:02,000" << 1;
-    QTest::newRow("no_arrow_empty_time_out")
-        << "srt_no_arrow.srt"
-        << QStringList{"1 (file line 2) - Timecode · wrong 'time in' - 'time out' separator, expected ' --> '"} << 1
-        << "" << 1;
+    QTest::newRow("no_arrow_empty_time_out") << "srt_no_arrow.srt"
+                                             << QStringList{"1 (file line 2) - Timecode · wrong 'time in' - "
+                                                            "'time out' separator, expected ' --> '"}
+                                             << 1 << "" << 1;
     QTest::newRow("time_in_equals_time_out")
-        << "srt_equal.srt" << QStringList{"1 (file line 2) - Timecode · time in >= time out"} << 1 << "00:00:01,000"
-        << 1;
+        << "srt_equal.srt" << QStringList{"1 (file line 2) - Timecode · time in >= time out"} << 1
+        << "00:00:01,000" << 1;
     QTest::newRow("overlap_against_last_in_order")
         << "srt_overlap.srt" << QStringList{"2 (file line 6) - Timecode · time in < previous time out"} << 3
         << "00:00:05,000" << 1;
     QTest::newRow("title_without_text") << "srt_no_text.srt" << QStringList{} << 2 << "00:00:04,000" << 1;
-    QTest::newRow("no_text_in_whole_file") << "srt_no_text_only.srt" << QStringList{} << 2 << "00:00:04,000" << 1;
+    QTest::newRow("no_text_in_whole_file")
+        << "srt_no_text_only.srt" << QStringList{} << 2 << "00:00:04,000" << 1;
     QTest::newRow("five_text_lines")
         << "srt_five_lines.srt"
-        << QStringList{"1 (file line 7) - Line break not found, empty line expected", "1 (file line 7)" + sStop} << 1
-        << "00:00:02,000" << 4;
+        << QStringList{"1 (file line 7) - Line break not found, empty line expected",
+                       "1 (file line 7)" + sStop}
+        << 1 << "00:00:02,000" << 4;
     QTest::newRow("99_and_100_characters_tags_counted")
         << "srt_99_100.srt"
         << QStringList{"2 (file line 7) - Text line · line length > 99 char.",
                        "5 (file line 19) - Text line · line length > 99 char."}
         << 6 << "00:00:12,000" << 1;
-    QTest::newRow("missing_final_blank_line") << "srt_no_final_blank.srt" << QStringList{} << 2 << "00:00:04,000"
-                                              << 2;
+    QTest::newRow("missing_final_blank_line")
+        << "srt_no_final_blank.srt" << QStringList{} << 2 << "00:00:04,000" << 2;
     QTest::newRow("emoji_one_printable_character")
         << "srt_emoji.srt" << QStringList{"2 (file line 7) - Text line · non-printable character (at 3)"} << 2
         << "00:00:04,000" << 1;
@@ -116,7 +112,10 @@ void TestReaderSrt::readFile() {
     QFETCH(int, iCols);
     winMain w;
     w.show();
-    readSrtx(w, sFile, !sProb.isEmpty());
+    // A file with problems or a stop ends with one message; a clean file with none.
+    QCOMPARE(readSrtx(w, sFile), sProb.isEmpty() ? 0 : 1);
+    if (!sProb.isEmpty())
+        QVERIFY(testutil::lastModalText().contains("Problem encountered, see 'File info'."));
     QCOMPARE(problems(w), sProb);
     QCOMPARE(w.gRowsMaxi - 1, iTitl);
     QCOMPARE(w.griText->rowCount(), iTitl + 2);
@@ -138,7 +137,8 @@ void TestReaderSrt::storedTitles_data() {
     // Renumbered: grid row n holds the n-th title whatever its number.
     QTest::newRow("numbered_from_5") << "srt_from5.srt" << 1
                                      << QStringList{"", "00:00:01,000", "00:00:02,000", "Five", "", "", ""};
-    QTest::newRow("gap") << "srt_gap.srt" << 3 << QStringList{"", "00:00:04,000", "00:00:04,500", "T4", "", "", ""};
+    QTest::newRow("gap") << "srt_gap.srt" << 3
+                         << QStringList{"", "00:00:04,000", "00:00:04,500", "T4", "", "", ""};
     QTest::newRow("period_kept_in_time_in")
         << "srt_period.srt" << 1 << QStringList{"", "00:00:01.000", "00:00:02,000", "One", "", "", ""};
     QTest::newRow("no_arrow") << "srt_no_arrow.srt" << 1
@@ -146,12 +146,14 @@ void TestReaderSrt::storedTitles_data() {
     QTest::newRow("no_text") << "srt_no_text.srt" << 1
                              << QStringList{"", "00:00:01,000", "00:00:02,000", "", "", "", ""};
     QTest::newRow("five_lines_keep_four")
-        << "srt_five_lines.srt" << 1 << QStringList{"", "00:00:01,000", "00:00:02,000", "L1", "L2", "L3", "L4"};
+        << "srt_five_lines.srt" << 1
+        << QStringList{"", "00:00:01,000", "00:00:02,000", "L1", "L2", "L3", "L4"};
     // Stopped at its timecode line: stored without times.
-    QTest::newRow("stopped_at_timecode") << "srt_short_timecode.srt" << 2
-                                         << QStringList{"", "", "", "", "", "", ""};
+    QTest::newRow("stopped_at_timecode")
+        << "srt_short_timecode.srt" << 2 << QStringList{"", "", "", "", "", "", ""};
     QTest::newRow("missing_final_blank_line")
-        << "srt_no_final_blank.srt" << 2 << QStringList{"", "00:00:03,000", "00:00:04,000", "Two", "last", "", ""};
+        << "srt_no_final_blank.srt" << 2
+        << QStringList{"", "00:00:03,000", "00:00:04,000", "Two", "last", "", ""};
     QTest::newRow("carried_italic")
         << "srt_99_100.srt" << 4
         << QStringList{"", "00:00:07,000", "00:00:08,000", "<i>" + QString(92, 'c') + "</i>", "", "", ""};
@@ -163,11 +165,8 @@ void TestReaderSrt::storedTitles() {
     QFETCH(QStringList, sCell);
     winMain w;
     w.show();
-    // Only these three files read without a problem message.
-    const bool bMess = !QStringList({"srt_from5.srt", "srt_no_text.srt", "srt_no_final_blank.srt"}).contains(sFile);
-    readSrtx(w, sFile, bMess);
+    readSrtx(w, sFile);
     QCOMPARE(rowCells(w, iRows), sCell);
-    QCOMPARE(w.gFileErro.isEmpty(), !bMess);
 }
 
 void TestReaderSrt::lineEndsReadAlike() {
@@ -175,7 +174,7 @@ void TestReaderSrt::lineEndsReadAlike() {
         winMain w;
         w.show();
         QCOMPARE(w.fFileSize(testutil::fixture(sFile)), 8);
-        readSrtx(w, sFile, false);
+        QCOMPARE(readSrtx(w, sFile), 0);
         QVERIFY2(w.gFileErro.isEmpty(), sFile);
         QCOMPARE(w.gRowsMaxi, 3);
         QCOMPARE(rowCells(w, 1), QStringList({"", "00:00:01,000", "00:00:02,000", "First", "title", "", ""}));
@@ -187,17 +186,16 @@ void TestReaderSrt::lineEndsReadAlike() {
 void TestReaderSrt::timeOrderStartsFreshPerFile() {
     winMain w;
     w.show();
-    readSrtx(w, "srt_late.srt", false);
-    QVERIFY(w.gFileErro.isEmpty());
+    QCOMPARE(readSrtx(w, "srt_late.srt"), 0);
     // Numbered from 5, so nothing in the file itself restarts the order.
-    readSrtx(w, "srt_from5.srt", false);
+    QCOMPARE(readSrtx(w, "srt_from5.srt"), 0);
     QCOMPARE(problems(w), QStringList());
 }
 
 void TestReaderSrt::widestUsesTitleNumber() {
     winMain w;
     w.show();
-    readSrtx(w, "srt_from5.srt", false);
+    readSrtx(w, "srt_from5.srt");
     // "Seven" is the widest line: grid row 3, title number 7.
     QCOMPARE(w.gFileMaxiRows[0], 3);
     QCOMPARE(w.gFileMaxiLine[0], 7);
@@ -213,16 +211,18 @@ void TestReaderSrt::numberLine_data() {
     QTest::addColumn<bool>("bWarn");
 
     QTest::newRow("empty") << "" << 3 << -1
-                           << "|3 (file line 9) - Title number · unexpected empty line|3 (file line 9)" + sStop
+                           << "|3 (file line 9) - Title number · unexpected empty line|3 (file line 9)" +
+                                  sStop
                            << false;
     QTest::newRow("not_a_digit") << "x1" << 3 << -1
-                                 << "|3 (file line 9) - Title number · expected: 3|3 (file line 9)" + sStop << false;
+                                 << "|3 (file line 9) - Title number · expected: 3|3 (file line 9)" + sStop
+                                 << false;
     QTest::newRow("next_number") << "4" << 3 << 4 << "" << false;
     QTest::newRow("first_title_sets_count") << "7" << 0 << 7 << "" << false;
-    QTest::newRow("skipped_number") << "5" << 3 << 5 << "|4 (file line 9) - Title number · read: 5, expected: 4"
-                                    << true;
-    QTest::newRow("not_wholly_a_number") << "4a" << 3 << 0
-                                         << "|4 (file line 9) - Title number · read: 0, expected: 4" << true;
+    QTest::newRow("skipped_number") << "5" << 3 << 5
+                                    << "|4 (file line 9) - Title number · read: 5, expected: 4" << true;
+    QTest::newRow("not_wholly_a_number")
+        << "4a" << 3 << 0 << "|4 (file line 9) - Title number · read: 0, expected: 4" << true;
 }
 
 void TestReaderSrt::numberLine() {
@@ -245,19 +245,24 @@ void TestReaderSrt::timecodeLine_data() {
 
     const QString sGood = "00:00:02,000 --> 00:00:03,250";
     QTest::newRow("valid") << sGood << true << "" << 3250;
-    QTest::newRow("empty") << "" << false << "Timecode · unexpected empty line|2 (file line 6)" + sStop << 1500;
+    QTest::newRow("empty") << "" << false << "Timecode · unexpected empty line|2 (file line 6)" + sStop
+                           << 1500;
     QTest::newRow("28_characters") << sGood.chopped(1) << false
-                                   << "Timecode · wrong length (should be 29 char.)|2 (file line 6)" + sStop << 1500;
+                                   << "Timecode · wrong length (should be 29 char.)|2 (file line 6)" + sStop
+                                   << 1500;
     QTest::newRow("30_characters") << sGood + "0" << false
-                                   << "Timecode · wrong length (should be 29 char.)|2 (file line 6)" + sStop << 1500;
-    QTest::newRow("hours") << "0a:00:02,000 --> 00:00:03,250" << true << "Timecode · wrong hours format" << 1500;
+                                   << "Timecode · wrong length (should be 29 char.)|2 (file line 6)" + sStop
+                                   << 1500;
+    QTest::newRow("hours") << "0a:00:02,000 --> 00:00:03,250" << true << "Timecode · wrong hours format"
+                           << 1500;
     QTest::newRow("hours_separator") << "00:00:02,000 --> 00-00:03,250" << true
                                      << "Timecode · wrong separator, expected ':'" << 1500;
     QTest::newRow("minutes") << "00:00:02,000 --> 00:0x:03,250" << true << "Timecode · wrong minutes format"
                              << 1500;
-    QTest::newRow("minutes_separator") << "00:00;02,000 --> 00:00:03,250" << true
-                                       << "Timecode · wrong separator, expected ':'" << 1500;
-    QTest::newRow("seconds") << "00:00:0 ,000 --> 00:00:03,250" << true << "Timecode · wrong seconds format" << 1500;
+    QTest::newRow("minutes_separator")
+        << "00:00;02,000 --> 00:00:03,250" << true << "Timecode · wrong separator, expected ':'" << 1500;
+    QTest::newRow("seconds") << "00:00:0 ,000 --> 00:00:03,250" << true << "Timecode · wrong seconds format"
+                             << 1500;
     QTest::newRow("milliseconds_separator")
         << "00:00:02.000 --> 00:00:03,250" << true << "Timecode · wrong separator, expected ','" << 1500;
     QTest::newRow("milliseconds") << "00:00:02,000 --> 00:00:03,25x" << true
@@ -274,7 +279,8 @@ void TestReaderSrt::timecodeLine_data() {
         << "00:00:01,000 --> 00:00:03,000" << true << "Timecode · time in < previous time out" << 1500;
     QTest::newRow("touching_previous_time_out") << "00:00:01,500 --> 00:00:03,000" << true << "" << 3000;
     QTest::newRow("hours_count_most") << "01:00:00,000 --> 01:00:00,001" << true << "" << 10000001;
-    QTest::newRow("unicode_digits") << QString::fromUtf8("٠٠:٠٠:٠٢,٠٠٠ --> ٠٠:٠٠:٠٣,٢٥٠") << true << "" << 3250;
+    QTest::newRow("unicode_digits") << QString::fromUtf8("٠٠:٠٠:٠٢,٠٠٠ --> ٠٠:٠٠:٠٣,٢٥٠") << true << ""
+                                    << 3250;
 }
 
 void TestReaderSrt::timecodeLine() {
@@ -297,10 +303,13 @@ void TestReaderSrt::textLine_data() {
 
     QTest::newRow("99_characters") << QString(99, 'a') << "";
     QTest::newRow("100_characters") << QString(100, 'a') << "line length > 99 char.";
-    QTest::newRow("control_character") << "ab\x01" "c\x02" << "non-printable character (at 2)";
+    QTest::newRow("control_character") << "ab\x01"
+                                          "c\x02"
+                                       << "non-printable character (at 2)";
     QTest::newRow("format_character") << QString::fromUtf8("a\u200bb") << "non-printable character (at 1)";
     QTest::newRow("unassigned") << QString("a") + QChar(0x0378) << "non-printable character (at 1)";
-    QTest::newRow("emoji_is_one_character") << QString::fromUtf8("\U0001F600\U0001F600x\x07") << "non-printable character (at 3)";
+    QTest::newRow("emoji_is_one_character")
+        << QString::fromUtf8("\U0001F600\U0001F600x\x07") << "non-printable character (at 3)";
     QTest::newRow("lone_surrogate") << QString("ab") + QChar(0xD800) << "non-printable character (at 2)";
     QTest::newRow("accents_and_private_use") << QString::fromUtf8("éà ") + QChar(0xE000) << "";
 }
@@ -319,7 +328,8 @@ void TestReaderSrt::closingLine() {
     QVERIFY(w.fFileSrtxVeriBlan(8, "", 2));
     QVERIFY(w.gFileErro.isEmpty());
     QVERIFY(!w.fFileSrtxVeriBlan(8, "more", 2));
-    QCOMPARE(w.gFileErro, "|2 (file line 8) - Line break not found, empty line expected|2 (file line 8)" + sStop);
+    QCOMPARE(w.gFileErro,
+             "|2 (file line 8) - Line break not found, empty line expected|2 (file line 8)" + sStop);
 }
 
 DARVO_TEST_MAIN(TestReaderSrt)

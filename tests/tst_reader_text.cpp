@@ -1,27 +1,18 @@
 // Text title files: the line normaliser, splitting at backslashes, encodings, line ends, the grid.
-#include "Darvo_diaGrid.h"
-#include "Darvo_winMain.h"
-#include "testutil.h"
+#include "readerutil.h"
 
 #include <QFile>
 #include <QProgressBar>
-#include <QTableWidgetItem>
 #include <QTemporaryDir>
 
 namespace {
 
-// The seven cell texts of a grid row.
-QStringList rowCells(const winMain& w, int iR) {
-    QStringList sCell;
-    for (int iC = 0; iC < 7; ++iC) {
-        const QTableWidgetItem* pItem = w.griText->item(iR, iC);
-        sCell << (pItem ? pItem->text() : QStringLiteral("<no item>"));
-    }
-    return sCell;
-}
+using readerutil::rowCells;
 
 // The four line cells of a grid row.
-QStringList rowLines(const winMain& w, int iR) { return rowCells(w, iR).mid(3); }
+QStringList rowLines(const winMain& w, int iR) {
+    return rowCells(w, iR).mid(3);
+}
 
 QString writeFile(const QTemporaryDir& dir, const QString& sName, const QByteArray& aByte) {
     const QString sPath = dir.filePath(sName);
@@ -30,12 +21,13 @@ QString writeFile(const QTemporaryDir& dir, const QString& sName, const QByteArr
     return sPath;
 }
 
-// Reads a text title file, answering the problem message if one comes.
-void readText(winMain& w, const QString& sPath, bool bMess = false) {
-    if (bMess) testutil::answerModal(QString(), 0);
+// Reads a text title file; returns the number of message boxes it showed (each answered).
+int readText(winMain& w, const QString& sPath) {
+    readerutil::ModalCount oMess;
     w.gSrtx = false;
     w.gFile = sPath;
     w.fFileRead();
+    return oMess.count();
 }
 
 } // namespace
@@ -74,11 +66,11 @@ void TestReaderText::lineForm_data() {
         << QStringList{"( a ) [ b ] { c }"} << QStringList{"(a) [b] {c}"} << "";
     QTest::newRow("bracket_space_removed_once") << QStringList{"(   a  )"} << QStringList{"( a)"} << "";
     QTest::newRow("double_angles_single_pass") << QStringList{"<<<a>>>"} << QStringList{"<<a>>"} << "";
-    QTest::newRow("balanced_pair_leaves_flags") << QStringList{"<b>x</b>", "y"} << QStringList{"<b>x</b>", "y"}
-                                                << "";
-    QTest::newRow("italic_over_three_titles") << QStringList{"<i>one", "two", "three</i>", "four"}
-                                              << QStringList{"<i>one</i>", "<i>two</i>", "<i>three</i>", "four"}
-                                              << "";
+    QTest::newRow("balanced_pair_leaves_flags")
+        << QStringList{"<b>x</b>", "y"} << QStringList{"<b>x</b>", "y"} << "";
+    QTest::newRow("italic_over_three_titles")
+        << QStringList{"<i>one", "two", "three</i>", "four"}
+        << QStringList{"<i>one</i>", "<i>two</i>", "<i>three</i>", "four"} << "";
     QTest::newRow("blank_while_italic_open")
         << QStringList{"<i>a", "", "b</i>"} << QStringList{"<i>a</i>", "<i></i>", "<i>b</i>"} << "";
     QTest::newRow("close_and_reopen_same_tag")
@@ -136,16 +128,16 @@ void TestReaderText::split_data() {
     QTest::addColumn<QList<QStringList>>("aRows"); // line cells of rows 1..N
     QTest::addColumn<int>("iCols");
 
-    QTest::newRow("empty_middle_part") << QByteArray("one\\\\two\n")
-                                       << QList<QStringList>{{"one", "", "two", ""}} << 3;
+    QTest::newRow("empty_middle_part")
+        << QByteArray("one\\\\two\n") << QList<QStringList>{{"one", "", "two", ""}} << 3;
     QTest::newRow("empty_first_and_last_parts")
         << QByteArray("\\mid\\\n") << QList<QStringList>{{"", "mid", "", ""}} << 3;
     QTest::newRow("fifth_part_ignored_count_capped")
-        << QByteArray("a\\b\\c\\d\\e\\f\nshort\n") << QList<QStringList>{{"a", "b", "c", "d"}, {"short", "", "", ""}}
-        << 4;
+        << QByteArray("a\\b\\c\\d\\e\\f\nshort\n")
+        << QList<QStringList>{{"a", "b", "c", "d"}, {"short", "", "", ""}} << 4;
     QTest::newRow("blank_line_is_a_title")
-        << QByteArray("first\n   \nthird\n") << QList<QStringList>{{"first", "", "", ""}, {"", "", "", ""}, {"third", "", "", ""}}
-        << 1;
+        << QByteArray("first\n   \nthird\n")
+        << QList<QStringList>{{"first", "", "", ""}, {"", "", "", ""}, {"third", "", "", ""}} << 1;
     QTest::newRow("line_trimmed_before_split")
         << QByteArray("  a \\ b  \n") << QList<QStringList>{{"a", "b", "", ""}} << 2;
     QTest::newRow("normalised_per_part")
@@ -159,7 +151,7 @@ void TestReaderText::split() {
     QTemporaryDir dir;
     winMain w;
     w.show();
-    readText(w, writeFile(dir, "split.txt", aFile));
+    QCOMPARE(readText(w, writeFile(dir, "split.txt", aFile)), 0);
     QCOMPARE(w.gRowsMaxi, int(aRows.size()) + 1);
     for (int n = 0; n < aRows.size(); ++n) {
         QCOMPARE(rowLines(w, n + 1), aRows[n]);
@@ -177,8 +169,8 @@ void TestReaderText::encoding_data() {
     QTest::addColumn<QStringList>("sLine"); // line 1 of each title
 
     QTest::newRow("ascii_only") << "enc_ascii.txt" << true << "ANSI" << QStringList{"Good evening."};
-    QTest::newRow("utf8_right_quote_only") << "enc_utf8_quote.txt" << false << "UTF8"
-                                           << QStringList{QString::fromUtf8("It\u2019s late.")};
+    QTest::newRow("utf8_right_quote_only")
+        << "enc_utf8_quote.txt" << false << "UTF8" << QStringList{QString::fromUtf8("It\u2019s late.")};
     QTest::newRow("latin1_e_acute") << "enc_latin1_eacute.txt" << true << "ANSI"
                                     << QStringList{QString::fromUtf8("Caf\u00e9 cr\u00e8me")};
     QTest::newRow("latin1_a_tilde") << "enc_latin1_atilde.txt" << true << "ANSI"
@@ -187,7 +179,8 @@ void TestReaderText::encoding_data() {
                                 << QStringList{QString::fromUtf8("Καλησπέρα")};
     QTest::newRow("utf8_cyrillic") << "enc_utf8_cyrillic.txt" << false << "UTF8"
                                    << QStringList{QString::fromUtf8("Добрый вечер")};
-    QTest::newRow("utf8_bom_not_in_line") << "enc_utf8_bom.txt" << false << "UTF8" << QStringList{"Good evening."};
+    QTest::newRow("utf8_bom_not_in_line")
+        << "enc_utf8_bom.txt" << false << "UTF8" << QStringList{"Good evening."};
     QTest::newRow("utf16le_bom") << "enc_utf16le_bom.txt" << false << "UTF16"
                                  << QStringList{QString::fromUtf8("Καλησπέρα"), "Zwei"};
     QTest::newRow("utf16be_bom") << "enc_utf16be_bom.txt" << false << "UTF16"
@@ -212,7 +205,7 @@ void TestReaderText::encoding() {
     // The reader decides the same way on its own.
     w.gFileEnco = !bLatin;
     w.gFileEncoName.clear();
-    readText(w, sPath);
+    QCOMPARE(readText(w, sPath), 0);
     QCOMPARE(w.gFileEnco, bLatin);
     QCOMPARE(w.fFileEncoText(), sShow);
     QCOMPARE(w.gRowsMaxi, int(sLine.size()) + 1);
@@ -227,8 +220,8 @@ void TestReaderText::lineEnds_data() {
     QTest::newRow("lf") << QByteArray("a\nb\n") << 2 << QStringList{"a", "b"};
     QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << 2 << QStringList{"a", "b"};
     QTest::newRow("lone_cr") << QByteArray("a\rb\r") << 2 << QStringList{"a", "b"};
-    QTest::newRow("mixed_with_blank_lines") << QByteArray("a\r\rb\n\nc\r\n\r\nd") << 7
-                                            << QStringList{"a", "", "b", "", "c", "", "d"};
+    QTest::newRow("mixed_with_blank_lines")
+        << QByteArray("a\r\rb\n\nc\r\n\r\nd") << 7 << QStringList{"a", "", "b", "", "c", "", "d"};
     QTest::newRow("last_line_without_end") << QByteArray("a\nb") << 2 << QStringList{"a", "b"};
     QTest::newRow("only_a_line_end") << QByteArray("\r\n") << 1 << QStringList{""};
 }
@@ -252,7 +245,7 @@ void TestReaderText::emptyFile() {
     w.show();
     const QString sPath = testutil::fixture("text_empty.txt");
     QCOMPARE(w.fFileSize(sPath), 0);
-    readText(w, sPath);
+    QCOMPARE(readText(w, sPath), 0);
     // No title at all, laid out as a one-line file.
     QCOMPARE(w.griText->rowCount(), 2);
     QCOMPARE(w.gRowsMaxi, 1);
@@ -269,7 +262,10 @@ void TestReaderText::unreadableFileKeepsGrid() {
     readText(w, testutil::fixture("text_italic_close.txt"));
     QCOMPARE(w.gRowsMaxi, 4);
     w.gFileErro = "|kept";
-    readText(w, testutil::fixture("no_such_file.txt"), true);
+    const QString sPath = testutil::fixture("no_such_file.txt");
+    QCOMPARE(readText(w, sPath), 1);
+    QVERIFY(testutil::lastModalText().contains("Can't read file:"));
+    QVERIFY(testutil::lastModalText().contains("no_such_file.txt"));
     QCOMPARE(w.gRowsMaxi, 4);
     QCOMPARE(w.griText->rowCount(), 5);
     QCOMPARE(rowLines(w, 3).first(), QString("The end."));
@@ -282,7 +278,10 @@ void TestReaderText::tooWideLine() {
     w.show();
     // A narrow projection screen makes the long lines too wide; one problem per line offered.
     w.objWind.basW = 60;
-    readText(w, writeFile(dir, "wide.txt", "ok\nA rather long first line\\and its long second line\nok\n"), true);
+    const QString sPath =
+        writeFile(dir, "wide.txt", "ok\nA rather long first line\\and its long second line\nok\n");
+    QCOMPARE(readText(w, sPath), 1);
+    QVERIFY(testutil::lastModalText().contains("Problem encountered, see 'File info'."));
     QCOMPARE(w.gFileErro, QString("|2 - Line is too wide|2 - Line is too wide"));
     QVERIFY(!w.gWarn); // cleared once the message was shown
     QCOMPARE(w.gRowsMaxi, 4);
@@ -292,7 +291,8 @@ void TestReaderText::widestLineOfFile() {
     QTemporaryDir dir;
     winMain w;
     w.show();
-    readText(w, writeFile(dir, "widest.txt", "short\\x\n<i>mid</i>\\the very widest line of all\n\nmiddling line\n"));
+    readText(w, writeFile(dir, "widest.txt",
+                          "short\\x\n<i>mid</i>\\the very widest line of all\n\nmiddling line\n"));
     QCOMPARE(w.gFileMaxiRows[0], 2);
     QCOMPARE(w.gFileMaxiColo[0], 4);
     QCOMPARE(w.gFileMaxiLine[0], 2);
@@ -301,7 +301,8 @@ void TestReaderText::widestLineOfFile() {
     QCOMPARE(w.gFileMaxiRows[1], 4);
     // Tags count in the grid width, not in the display width or the characters.
     const QFontMetrics qGrid(w.gGridFont);
-    QCOMPARE(w.gFileMaxiColu[0], qMax(qGrid.horizontalAdvance("middling line"), qGrid.horizontalAdvance("<i>mid</i>")));
+    QCOMPARE(w.gFileMaxiColu[0],
+             qMax(qGrid.horizontalAdvance("middling line"), qGrid.horizontalAdvance("<i>mid</i>")));
     QCOMPARE(w.gFileMaxiColu[1], qGrid.horizontalAdvance("the very widest line of all"));
     int iMid = -1;
     for (int i = 0; i < 9; ++i)

@@ -13,10 +13,16 @@ struct objLine {
     int iC;
 };
 
-void offer(winMain& w, const objLine& o) { w.fFileTextMaxi(o.iGrid, o.iLeng, o.iLeng / 10, o.iRows, o.iLine, o.iC); }
+void offer(winMain& w, const objLine& o) {
+    w.fFileTextMaxi(o.iGrid, o.iLeng, o.iLeng / 10, o.iRows, o.iLine, o.iC);
+}
 
-QList<int> keys(const winMain& w) { return QList<int>(w.gFileMaxiLeng, w.gFileMaxiLeng + 9); }
-QList<int> rows(const winMain& w) { return QList<int>(w.gFileMaxiRows, w.gFileMaxiRows + 9); }
+QList<int> keys(const winMain& w) {
+    return QList<int>(w.gFileMaxiLeng, w.gFileMaxiLeng + 9);
+}
+QList<int> rows(const winMain& w) {
+    return QList<int>(w.gFileMaxiRows, w.gFileMaxiRows + 9);
+}
 
 } // namespace
 
