@@ -194,7 +194,18 @@ bool winMain::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void winMain::keyPressEvent(QKeyEvent* qe) {
-    // The keyboard map comes with stepping and the timer; until then keys go to the base class.
+    // The modifier set must match exactly: Ctrl+Shift+O is not Ctrl+O.
+    const Qt::KeyboardModifiers qMods = qe->modifiers();
+    const int iKey = qe->key();
+    if (qMods == Qt::NoModifier) {
+        if (iKey == Qt::Key_X) return fRowsShow(-1);
+    } else if (qMods == Qt::ControlModifier) {
+        if (iKey == Qt::Key_O) return fFileDial();
+        // Until the quit dialog exists there is nothing to save or write: end the run.
+        if (iKey == Qt::Key_Q) return qApp->quit();
+    } else if (qMods == Qt::KeypadModifier) {
+        if (iKey == Qt::Key_Period || iKey == Qt::Key_Delete) return fRowsShow(-1);
+    }
     QWidget::keyPressEvent(qe);
 }
 

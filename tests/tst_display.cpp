@@ -323,6 +323,23 @@ private slots:
         QCOMPARE(qSpy.aKeys.last(), int(Qt::Key_Space));
     }
 
+    void keysOfTheMap() {
+        QTest::keyClick(w->fraRows, Qt::Key_X);
+        QVERIFY(w->fraRows->isHidden());
+        QTest::keyClick(w->fraMenu, Qt::Key_Delete, Qt::KeypadModifier);
+        QVERIFY(!w->fraRows->isHidden());
+        QTest::keyClick(w->winWind, Qt::Key_Period, Qt::KeypadModifier);
+        QVERIFY(w->fraRows->isHidden());
+
+        // Ctrl+O opens the picker and closes it again; with Shift too nothing matches.
+        QTest::keyClick(w->fraRows, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!w->gFileDial);
+        QTest::keyClick(w->fraRows, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(w->gFileDial);
+        QTest::keyClick(w->fraMenu, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(!w->gFileDial);
+    }
+
     void emptyLineIsBackground() {
         w->objRow1.colB = QColor("#123456");
         w->objRow1.text.clear();
