@@ -442,7 +442,6 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* qe) override;
-    bool eventFilter(QObject* obj, QEvent* ev) override;
 };
 
 #endif

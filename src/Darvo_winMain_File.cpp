@@ -135,12 +135,11 @@ public:
         int iX = 0;
         int iY = 0;
         int iW = 200;
-        if (const QWidget* fra = w.fraMenu) {
-            const QRect qFram = fra->frameGeometry();
-            iX = qFram.x();
-            iW = fra->width();
-            // Above the bar when it stands in the lower half of the screen, else below it.
-            iY = qFram.top() > fDeskSize().height() / 2 ? qFram.top() - 21 : qFram.bottom() + 1;
+        if (w.fraMenu) {
+            iX = w.fraMenu->frameGeometry().x();
+            iW = w.fraMenu->width();
+            // Placed as a dialog 21 high: above the bar in the lower half of the screen, else below.
+            iY = fCalcPosY(21, w.fraMenu);
         }
         pBar->setGeometry(iX, iY, iW, 20);
         pBar->setRange(0, qMax(1, iMaxi)); // a range of 0 to 0 would be a busy indicator
@@ -190,7 +189,7 @@ void fFileReadDone(winMain& w, std::vector<objFileRows>& aRows, objFileBar& oBar
 }
 
 // The start of a SubRip problem entry: the title number and the file line.
-QString fFileHead(int iLine, int iRows) {
+QString fFileHead(qint64 iLine, int iRows) {
     return QString("|%1 (file line %2) - ").arg(iLine).arg(iRows);
 }
 
@@ -488,8 +487,9 @@ int winMain::fFileSrtxVeriNumb(int iRows, const QString& sText, int iLine) {
     bool bNumb = false;
     int iRead = sText.toInt(&bNumb);
     if (!bNumb) iRead = 0;
-    // The first title sets the count; each later one must follow the one before.
-    const int iExpe = iLine == 0 ? iRead : iLine + 1;
+    // The first title sets the count; each later one must follow the one before (counted wide,
+    // so a file that reaches the largest int still gets its entry rather than a wrapped count).
+    const qint64 iExpe = iLine == 0 ? iRead : qint64(iLine) + 1;
     if (iRead == iExpe) return iRead;
     gFileErro +=
         fFileHead(iExpe, iRows) + QString("Title number · read: %1, expected: %2").arg(iRead).arg(iExpe);
@@ -614,7 +614,9 @@ void winMain::fSettEnab() {}
 
 #include <QFileInfo>
 
-bool winMain::fFileTypeSrtx(const QString& sFile) { return QFileInfo(sFile).suffix().toLower() == "srt"; }
+bool winMain::fFileTypeSrtx(const QString& sFile) {
+    return QFileInfo(sFile).suffix().toLower() == "srt";
+}
 
 void winMain::fFileReadType() {
     if (gSrtx)

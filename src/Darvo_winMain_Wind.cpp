@@ -144,8 +144,6 @@ void winMain::fWindCrea() {
     winFram->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
     winFram->setGeometry(0, 0, objWind.widt, objWind.heig);
     winFram->showFullScreen();
-    // The window stack is a window of its own, so key presses stop at it; pass them on.
-    winFram->installEventFilter(this);
 
     winWind = new QWidget(winFram);
     winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
@@ -183,14 +181,6 @@ void winMain::fWindInit() {
     }
     fWindBack();
     fSettAdapt();
-}
-
-bool winMain::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == winFram && ev->type() == QEvent::KeyPress) {
-        fKeySend(this, static_cast<QKeyEvent*>(ev));
-        return true;
-    }
-    return QWidget::eventFilter(obj, ev);
 }
 
 void winMain::keyPressEvent(QKeyEvent* qe) {

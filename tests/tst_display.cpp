@@ -433,6 +433,43 @@ private slots:
         QCOMPARE(w->objRow2.text, sShow2);
     }
 
+    void sampleTextWhileSettingsOpen_data() {
+        QTest::addColumn<bool>("bSecoText");
+        QTest::addColumn<bool>("bSecoItal");
+        QTest::addColumn<QString>("sLine2");
+        QTest::newRow("plain") << false << false << "Line 2 - Line 2";
+        QTest::newRow("bottom lines") << true << false << "Line 2 / Line 1";
+        QTest::newRow("both options") << true << true << "<i>Line 2 / Line 1</i>";
+        QTest::newRow("italic only") << false << true << "<i>Line 2 - Line 2</i>";
+    }
+    void sampleTextWhileSettingsOpen() {
+        QFETCH(bool, bSecoText);
+        QFETCH(bool, bSecoItal);
+        QFETCH(QString, sLine2);
+        w->gSecoText = bSecoText;
+        w->gSecoItal = bSecoItal;
+        w->gSettShow = true;
+        w->butRowsCent->show();
+        w->fRowsShow(0);
+        w->fRowsInit();
+        QCOMPARE(w->objRow1.text, QString("Line 1 - Line 1"));
+        QCOMPARE(w->objRow2.text, sLine2);
+        QCOMPARE(w->objRow4.text, QString("Line 4 - Line 4"));
+        QVERIFY(w->butRowsCent->isHidden());
+        QVERIFY(!w->fraRows->isHidden());
+        QVERIFY(fCount(testutil::labelImage(w->texRow1), [](QRgb r) { return r != qRgb(0, 0, 0); }) > 0);
+
+        // With a file loaded the display keeps its title; closing the window clears the sample.
+        w->gGridShow = true;
+        w->objRow1.text = "A title";
+        w->fRowsInit();
+        QCOMPARE(w->objRow1.text, QString("A title"));
+        w->gGridShow = false;
+        w->gSettShow = false;
+        w->fRowsInit();
+        for (int n = 1; n <= 4; ++n) QVERIFY(w->fRowsLine(n).text.isEmpty());
+    }
+
     void styleSheet() {
         const QString F = w->gSystFontFami;
         const QString sSheet = qApp->styleSheet();

@@ -1,7 +1,8 @@
 // The file checker against the checked-in expectations: every title file in tests/golden, read
 // alone, and every .list there (files read one after another in one run), gives exactly the
 // lines of its NAME.json (x.srt -> x.srt.json). scripts/update-golden.sh writes those files again after a
-// wanted change.
+// wanted change. Also the checker's exit status, its answer for a file it cannot open, and its
+// plain report.
 #include "testutil.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,24 @@ QStringList fLines(const QByteArray& aText) {
     return sLine;
 }
 
+// Runs the checker on the named files (names inside tests/golden unless absolute); returns its
+// exit code and its standard output. bBare: no platform and no display in the environment.
+int fCheck(const QStringList& sOpts, const QStringList& sName, QByteArray& aOut, bool bBare = false) {
+    QStringList sArgs = sOpts;
+    for (const QString& s : sName) sArgs << (QDir::isAbsolutePath(s) ? s : sGold + "/" + s);
+    QProcess oProc;
+    QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
+    if (bBare)
+        for (const char* sVar : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) oEnv.remove(sVar);
+    else
+        oEnv.insert("QT_QPA_PLATFORM", "offscreen");
+    oProc.setProcessEnvironment(oEnv);
+    oProc.start(fCheckPath(), sArgs);
+    if (!oProc.waitForFinished(60000) || oProc.exitStatus() != QProcess::NormalExit) return -1;
+    aOut = oProc.readAllStandardOutput();
+    return oProc.exitCode();
+}
+
 } // namespace
 
 class tst_golden : public QObject {
@@ -83,14 +102,10 @@ private slots:
         const QStringList sWant = fLines(oWant.readAll());
 
         // The same platform as the script that wrote the expectations, whatever this test runs on.
-        QProcess oProc;
-        QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
-        oEnv.insert("QT_QPA_PLATFORM", "offscreen");
-        oProc.setProcessEnvironment(oEnv);
-        oProc.start(fCheckPath(), QStringList{"--json", "--screen", "1920x1080"} + fCaseFiles(sCase));
-        QVERIFY(oProc.waitForFinished(60000));
-        QCOMPARE(oProc.exitStatus(), QProcess::NormalExit);
-        const QStringList sGot = fLines(oProc.readAllStandardOutput());
+        QByteArray aOut;
+        const int iExit = fCheck({"--json", "--screen", "1920x1080"}, fCaseFiles(sCase), aOut);
+        QVERIFY(iExit >= 0);
+        const QStringList sGot = fLines(aOut);
         QVERIFY2(sGot == sWant, qPrintable("\n" + fDiff(sWant, sGot) +
                                            "(run scripts/update-golden.sh after a wanted change)"));
 
@@ -104,7 +119,82 @@ private slots:
             else if (!oJson.value("problems").toArray().isEmpty() && iWant == 0)
                 iWant = 1;
         }
-        QCOMPARE(oProc.exitCode(), iWant);
+        QCOMPARE(iExit, iWant);
+    }
+
+    // A file that cannot be opened is one {"file", "error"} object and status 2, whatever else
+    // the run holds; the other files are still read.
+    void unopened_data() {
+        QTest::addColumn<QStringList>("sName");
+        QTest::addColumn<int>("iError"); // the line of the error object
+        QTest::newRow("missing file") << QStringList{"no-such-file.srt"} << 0;
+        QTest::newRow("folder") << QStringList{sGold} << 0;
+        QTest::newRow("after a file with problems")
+            << QStringList{"srt-problems.srt", "no-such-file.srt"} << 1;
+        QTest::newRow("before a clean file") << QStringList{"no-such-file.txt", "srt-basic.srt"} << 0;
+    }
+    void unopened() {
+        QFETCH(QStringList, sName);
+        QFETCH(int, iError);
+        QByteArray aOut;
+        QCOMPARE(fCheck({"--json"}, sName, aOut), 2);
+        const QStringList sGot = fLines(aOut);
+        QCOMPARE(sGot.size(), sName.size());
+        const QJsonObject oErro = QJsonDocument::fromJson(sGot[iError].toUtf8()).object();
+        QCOMPARE(oErro.keys(), (QStringList{"error", "file"}));
+        QCOMPARE(oErro.value("file").toString(), QFileInfo(sName[iError]).fileName());
+        QVERIFY(!oErro.value("error").toString().isEmpty());
+        if (sName[iError].startsWith("no-such"))
+            QCOMPARE(oErro.value("error").toString(), QString("No such file or directory"));
+        for (int i = 0; i < sName.size(); ++i) {
+            if (i == iError) continue;
+            QFile oWant(sGold + "/" + sName[i] + ".json");
+            QVERIFY(oWant.open(QIODevice::ReadOnly));
+            QCOMPARE(sGot[i], fLines(oWant.readAll()).value(0));
+        }
+    }
+
+    // The plain report: the rows of the file-info window, run without any display.
+    void textReport_data() {
+        QTest::addColumn<QStringList>("sName");
+        QTest::addColumn<int>("iExit");
+        QTest::addColumn<QStringList>("sHave"); // lines present, blanks collapsed
+        QTest::addColumn<QStringList>("sNot");  // labels absent
+
+        QTest::newRow("SubRip with problems")
+            << QStringList{"srt-problems.srt"} << 1
+            << QStringList{"File name srt-problems.srt",
+                           "File encoding ANSI",
+                           "Max. number of lines per title 2",
+                           "Number of titles 11",
+                           "Last timecode 00:00:19",
+                           "Problems found in title file 3 (file line 9) - Title number · read: 4, expected: "
+                           "3",
+                           "8 (file line 28) - Text line · line length > 99 char."}
+            << QStringList{};
+        QTest::newRow("clean text file")
+            << QStringList{"text-basic.txt"} << 0
+            << QStringList{"File name text-basic.txt", "Max. number of lines per title 4",
+                           "Number of titles 10"}
+            << QStringList{"Last timecode", "Problems found in title file"};
+        QTest::newRow("missing file")
+            << QStringList{"no-such-file.srt"} << 2
+            << QStringList{"Can't read file: No such file or directory"} << QStringList{"Number of titles"};
+        QTest::newRow("no file named") << QStringList{} << 2 << QStringList{} << QStringList{"File name"};
+    }
+    void textReport() {
+        QFETCH(QStringList, sName);
+        QFETCH(int, iExit);
+        QFETCH(QStringList, sHave);
+        QFETCH(QStringList, sNot);
+        QByteArray aOut;
+        QCOMPARE(fCheck({}, sName, aOut, true), iExit);
+        QStringList sGot;
+        for (const QString& s : fLines(aOut)) sGot << s.simplified();
+        for (const QString& s : sHave)
+            QVERIFY2(sGot.contains(s), qPrintable(s + "\n---\n" + sGot.join('\n')));
+        for (const QString& s : sNot)
+            for (const QString& g : sGot) QVERIFY2(!g.startsWith(s), qPrintable(g));
     }
 };
 

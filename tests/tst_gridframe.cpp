@@ -199,7 +199,8 @@ private slots:
     }
 
     void rightBorderKeepsLineProportions() {
-        // Three display lines: columns 3 to 5 are shown, column 6 is empty.
+        // Two display lines: columns 3 and 4 follow the frame; column 5 holds text the display
+        // does not show, column 6 is empty.
         fLoad(10, 2, {300, 200, 100, 0});
         fUnlink();
         const int iCol3 = w->griText->columnWidth(3), iCol4 = w->griText->columnWidth(4);
@@ -288,18 +289,28 @@ private slots:
         QCOMPARE(dia->iX, dia->iPr - 600);
     }
 
+    void linkedBarCannotLeaveTheScreen_data() {
+        QTest::addColumn<int>("iSign"); // -1 towards the left edge, 1 towards the right
+        QTest::newRow("left edge") << -1;
+        QTest::newRow("right edge") << 1;
+    }
     void linkedBarCannotLeaveTheScreen() {
         // A grid narrower than the bar could push the bar off the screen; it is pushed back instead.
+        QFETCH(int, iSign);
         fLoad(10);
         w->fraMenu->iW = 700;
         w->fraMenu->resize(700, 40);
         dia->fGridSizeInit(500, 12, 0);
-        fDrag(dia, QPoint(300, 15), {QPoint(-3000, 0)});
-        QCOMPARE(dia->iX, 1);
-        QVERIFY(w->fraMenu->iX < 0);
+        fDrag(dia, QPoint(300, 15), {QPoint(iSign * 5000, 0)});
+        QCOMPARE(dia->iX, iSign < 0 ? 1 : dia->iPr - 500);
+        if (iSign < 0)
+            QVERIFY(w->fraMenu->iX <= 0);
+        else
+            QVERIFY(w->fraMenu->iX > dia->iPr - w->fraMenu->width());
+        // One pixel back per mouse event, however far the mouse goes.
         const int iX = dia->iX;
-        fDrag(dia, QPoint(300, 15), {QPoint(-10, 0), QPoint(-10, 0)});
-        QCOMPARE(dia->iX, iX + 2);
+        fDrag(dia, QPoint(300, 15), {QPoint(iSign * 10, 0), QPoint(iSign * 10, 0)});
+        QCOMPARE(dia->iX, iX - 2 * iSign);
     }
 
     void rePosiPlacesAgainstTheBar() {

@@ -223,6 +223,10 @@ void TestReaderSrt::numberLine_data() {
                                     << "|4 (file line 9) - Title number · read: 5, expected: 4" << true;
     QTest::newRow("not_wholly_a_number")
         << "4a" << 3 << 0 << "|4 (file line 9) - Title number · read: 0, expected: 4" << true;
+    // The count after the largest int must not wrap round.
+    QTest::newRow("repeated_largest_number")
+        << "2147483647" << 2147483647 << 2147483647
+        << "|2147483648 (file line 9) - Title number · read: 2147483647, expected: 2147483648" << true;
 }
 
 void TestReaderSrt::numberLine() {
