@@ -69,13 +69,16 @@ rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : QFrame(parent), parWin
     setStyleSheet("border:none;border-radius:0px;");
     setContentsMargins(0, 0, 0, 0);
     const QPixmap pCurs(":/Imag/Darvo_curH.png");
-    setCursor(pCurs.isNull() ? QCursor(Qt::SizeAllCursor) : QCursor(pCurs, pCurs.width() / 2, pCurs.height() / 2));
+    setCursor(pCurs.isNull() ? QCursor(Qt::SizeAllCursor)
+                             : QCursor(pCurs, pCurs.width() / 2, pCurs.height() / 2));
     setGeometry(iX, iY, iW, iH);
     show();
     raise();
 }
 
-void rowSkin::mousePressEvent(QMouseEvent* qe) { fSkinPres(qe, iCx, iCy); }
+void rowSkin::mousePressEvent(QMouseEvent* qe) {
+    fSkinPres(qe, iCx, iCy);
+}
 
 void rowSkin::mouseMoveEvent(QMouseEvent* qe) {
     const QPoint qTo = fSkinDrag(qe, iCx, iCy, QPoint(iX, iY), QSize(iW, iH), iPr, iPb);
@@ -85,7 +88,9 @@ void rowSkin::mouseMoveEvent(QMouseEvent* qe) {
     emit sMoved();
 }
 
-void rowSkin::keyPressEvent(QKeyEvent* qe) { fKeySend(parWin, qe); }
+void rowSkin::keyPressEvent(QKeyEvent* qe) {
+    fKeySend(parWin, qe);
+}
 
 // ---- menuSkin ----
 
@@ -123,11 +128,15 @@ void menuSkin::mouseMoveEvent(QMouseEvent* qe) {
     emit sMoved();
 }
 
-void menuSkin::keyPressEvent(QKeyEvent* qe) { fKeySend(parWin, qe); }
+void menuSkin::keyPressEvent(QKeyEvent* qe) {
+    fKeySend(parWin, qe);
+}
 
 // ---- placement and styles ----
 
-int fCalcPosX(int iWidt) { return (fDeskSize().width() - iWidt) / 2; }
+int fCalcPosX(int iWidt) {
+    return (fDeskSize().width() - iWidt) / 2;
+}
 
 int fCalcPosY(int iHeig, QFrame* parMen) {
     const int iDesH = fDeskSize().height();
@@ -143,7 +152,9 @@ QString fStylFram() {
            ";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;";
 }
 
-QString fStylTitl() { return "font:bold;color:#0055aa;padding-left:10px;"; }
+QString fStylTitl() {
+    return "font:bold;color:#0055aa;padding-left:10px;";
+}
 
 QString fStylClos() {
     return "QToolButton {image:url(:/Imag/Darvo_clos.png);border:none;background-color:transparent;} "
@@ -257,9 +268,11 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, const QString& sMess, const 
     const QString sFont = "font:normal 11px " + sFami + ";";
     setStyleSheet("QDialog {" + sFont +
                   "color:#000000;background-color:#151515;border:1px solid #33ff33;border-radius:3px;}"
-                  "QLabel {" + sFont +
+                  "QLabel {" +
+                  sFont +
                   "color:#000000;background-color:#33ff33;border:none;text-align:left;padding-left:5px;}"
-                  "QPushButton {" + sFont +
+                  "QPushButton {" +
+                  sFont +
                   "height:20px;;width:70px;background-color:#202020;color:#ffffff;border:1px solid #555555;"
                   "border-radius:3px;text-align:left;padding-left:2px;}"
                   "QPushButton:hover {border-color:#cccccc;}");

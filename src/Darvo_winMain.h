@@ -48,15 +48,15 @@ public:
 
     /// Limits, default and value of one numeric setting.
     struct objMinMax {
-        int mini = 0;       ///< lowest allowed value
-        int maxi = 0;       ///< highest allowed value
-        int val0 = 0;       ///< default value, restored by a reset
-        int valu = 0;       ///< current value
-        double dmin = 0.0;  ///< decimal setting: lowest value
-        double dmax = 0.0;  ///< decimal setting: highest value
-        double dstp = 0.0;  ///< decimal setting: spin box step
-        double dbas = 0.0;  ///< decimal setting: default value
-        double dval = 0.0;  ///< decimal setting: current value
+        int mini = 0;      ///< lowest allowed value
+        int maxi = 0;      ///< highest allowed value
+        int val0 = 0;      ///< default value, restored by a reset
+        int valu = 0;      ///< current value
+        double dmin = 0.0; ///< decimal setting: lowest value
+        double dmax = 0.0; ///< decimal setting: highest value
+        double dstp = 0.0; ///< decimal setting: spin box step
+        double dbas = 0.0; ///< decimal setting: default value
+        double dval = 0.0; ///< decimal setting: current value
     };
 
     /// Screen geometry, pixels.
@@ -71,23 +71,23 @@ public:
 
     /// One title line of the display; objRow0 is the "All lines" record.
     struct objRows {
-        bool show = true;   ///< the line is shown
-        QString text;       ///< text shown now (rich-text fragment)
-        QFont font;         ///< line font
-        QColor colB;        ///< background colour
-        QColor colF;        ///< text colour
-        QColor colO;        ///< outline colour
-        int x = 0;          ///< left inside the display frame (always 0)
-        int y = 0;          ///< top inside the display frame
-        int widt = 0;       ///< width
-        int heig = 0;       ///< height
-        int spac = 0;       ///< spacing below (always 0 for line 4)
-        int savH = 0;       ///< height when last hidden (recorded only)
-        int savS = 0;       ///< spacing kept while hidden
-        int hori = 0;       ///< -1 left, 0 centre, 1 right
-        int vert = 0;       ///< 1 top, 0 centre, -1 bottom
-        int outl = 0;       ///< outline thickness, 0 = none
-        double rota = 0.0;  ///< rotation, degrees clockwise
+        bool show = true;  ///< the line is shown
+        QString text;      ///< text shown now (rich-text fragment)
+        QFont font;        ///< line font
+        QColor colB;       ///< background colour
+        QColor colF;       ///< text colour
+        QColor colO;       ///< outline colour
+        int x = 0;         ///< left inside the display frame (always 0)
+        int y = 0;         ///< top inside the display frame
+        int widt = 0;      ///< width
+        int heig = 0;      ///< height
+        int spac = 0;      ///< spacing below (always 0 for line 4)
+        int savH = 0;      ///< height when last hidden (recorded only)
+        int savS = 0;      ///< spacing kept while hidden
+        int hori = 0;      ///< -1 left, 0 centre, 1 right
+        int vert = 0;      ///< 1 top, 0 centre, -1 bottom
+        int outl = 0;      ///< outline thickness, 0 = none
+        double rota = 0.0; ///< rotation, degrees clockwise
     };
 
     // ---- numeric records and screen ----
@@ -106,103 +106,103 @@ public:
     objRows objRow4;       ///< display line 4
 
     // ---- state fields ----
-    bool g1rst = true;           ///< no title file picked yet in this run
-    int gAcce = 0;               ///< timer speed offset, ms added to each tick
-    bool gAuto = false;          ///< timer mode
-    bool gBackDial = false;      ///< line background colour dialog open
-    QString gClokStyl;           ///< clock label style
-    bool gColoDial = false;      ///< title colour dialog open
-    QString gColoGray;           ///< grey of the grid rows
-    int gConf = 0;               ///< settings source: 0 built-in, 1 general, 2 title file's own
-    bool gConfDial = false;      ///< settings-choice dialog open
-    int gEditTextColu[99] = {};  ///< undo memory: column of each edit
-    int gEditTextLine[99] = {};  ///< undo memory: file line of each edit
-    int gEditTextRows[99] = {};  ///< undo memory: grid row of each edit
-    QString gEditTextNewx[99];   ///< undo memory: new text
-    QString gEditTextOldx[99];   ///< undo memory: old text
-    QColor gErroBack;            ///< file-info problem line background
-    QColor gErroColo;            ///< file-info problem line text
-    bool gExitDial = false;      ///< quit dialog open
-    QString gExplDisa;           ///< disabled explanation style
-    QString gExplStyl;           ///< explanation style
-    QString gFile;               ///< path of the loaded title file
-    bool gFileDial = false;      ///< file picker open
-    bool gFileEnco = true;       ///< title file encoding: true ISO-8859-1, false UTF-8
-    QString gFileErro;           ///< problem list of the last load, entries start with "|"
-    bool gInfoDial = false;      ///< file-info window open
-    int gFileMaxiChar[9] = {};   ///< widest lines: characters
-    int gFileMaxiColo[9] = {};   ///< widest lines: grid column
-    int gFileMaxiGrid[9] = {};   ///< widest lines: grid pixels
-    int gFileMaxiLeng[9] = {};   ///< widest lines: key (pixels / 1.1)
-    int gFileMaxiLine[9] = {};   ///< widest lines: file line
-    int gFileMaxiRows[9] = {};   ///< widest lines: grid row
-    int gFileMaxiColu[4] = {};   ///< widest line per column
-    bool gFontDial = false;      ///< title font dialog open
-    QString gGriCStyl;           ///< grid style
-    QString gGridBack;           ///< grid background colour
-    QString gGridColo;           ///< grid text colour
-    bool gGridColoDark = true;   ///< grid in its dark style
-    int gGridCols = 4;           ///< most lines of a title in the loaded file (1 to 4)
-    bool gGridDial = false;      ///< grid font dialog open
-    bool gGridEdit = true;       ///< editing allowed
-    bool gGridEditSave = false;  ///< the edit dialog was confirmed
-    QFont gGridFont;             ///< grid font
-    int gGridMark = 0;           ///< number of flagged titles
-    int gGridNext = 0;           ///< row the next step shows
-    int gGridModi = 0;           ///< edits kept for undo
-    int gGridRowsHeig = 18;      ///< grid row height
-    bool gGridSave = false;      ///< titles edited and not saved
-    QString gGridSele;           ///< selected grid row colour
-    bool gGridShow = false;      ///< grid shown (a file is loaded)
-    bool gHelpDial = false;      ///< help window open
-    QString gHideStyl;           ///< hider frame style
-    QString gHome;               ///< folder of the general settings, ends in "/"
-    bool gInit = false;          ///< the timer of the loaded file has been started once
-    int gJump = 0;               ///< pending timer jump, ms
-    double gJumpBase = 0.2;      ///< one jump step, seconds
-    int gLang = 0;               ///< 0 built-in English, 1 language file
-    QStringList gLangCode;       ///< language table keys
-    QStringList gLangText;       ///< language table texts
-    bool gLogo = false;          ///< start-up logo on screen
-    bool gManu = false;          ///< manual stepping mode
-    QString gOutlColo;           ///< default outline colour
-    bool gOutlDial = false;      ///< outline colour dialog open
-    bool gPlay = false;          ///< timer running
-    int gPuls = 100;             ///< timer tick, ms
-    QString gPulsStyl;           ///< speed and jump label style
-    int gShed = 0;               ///< adjustment target: 0 all lines, 1 to 4 one line
-    int gRows = 0;               ///< grid row of the current title
-    QString gRowsBack;           ///< default line background
-    QString gRowsColo;           ///< default text colour
-    QFont gRowsFont;             ///< default title font
-    int gRowsHcen = 0;           ///< display centre, x
-    int gRowsVcen = 0;           ///< display centre, y
-    int gRowsMaxi = 0;           ///< index of the last grid row
-    bool gSecoText = false;      ///< short titles go to the bottom lines
-    bool gSecoItal = false;      ///< second lines forced to italic
-    bool gSett = false;          ///< the settings window may be opened
-    bool gSettFile = false;      ///< a settings file exists for the loaded file
-    bool gSettGene = false;      ///< the general settings file exists
-    int gSettHeig = 0;           ///< settings window geometry
-    int gSettLefx = 0;           ///< settings window geometry
-    int gSettTopy = 0;           ///< settings window geometry
-    int gSettWidt = 0;           ///< settings window geometry
-    bool gSettShow = false;      ///< settings window shown
-    bool gShedStat = false;      ///< display statistics shown
-    bool gShow = true;           ///< display empty, the next step shows a title
-    bool gShowButt = true;       ///< the last manual step went forward
-    bool gSrtx = false;          ///< the loaded file is SubRip
-    QString gSrtxStop;           ///< time out of the last SubRip title
-    QString gSystFontFami;       ///< system font family, taken once at start
-    QString gTestStyl;           ///< test card button style
-    QString gTestFramStyl;       ///< test card frame style
-    bool gTest = false;          ///< test card shown
-    QString gTimeStyl;           ///< timer label style
-    QString gVers;               ///< version text
-    bool gWarn = false;          ///< the last load found a problem
-    QString gWindBack;           ///< screen background colour
-    bool gWindDial = false;      ///< screen colour dialog open
-    bool gWork = false;          ///< a title file is loaded
+    bool g1rst = true;          ///< no title file picked yet in this run
+    int gAcce = 0;              ///< timer speed offset, ms added to each tick
+    bool gAuto = false;         ///< timer mode
+    bool gBackDial = false;     ///< line background colour dialog open
+    QString gClokStyl;          ///< clock label style
+    bool gColoDial = false;     ///< title colour dialog open
+    QString gColoGray;          ///< grey of the grid rows
+    int gConf = 0;              ///< settings source: 0 built-in, 1 general, 2 title file's own
+    bool gConfDial = false;     ///< settings-choice dialog open
+    int gEditTextColu[99] = {}; ///< undo memory: column of each edit
+    int gEditTextLine[99] = {}; ///< undo memory: file line of each edit
+    int gEditTextRows[99] = {}; ///< undo memory: grid row of each edit
+    QString gEditTextNewx[99];  ///< undo memory: new text
+    QString gEditTextOldx[99];  ///< undo memory: old text
+    QColor gErroBack;           ///< file-info problem line background
+    QColor gErroColo;           ///< file-info problem line text
+    bool gExitDial = false;     ///< quit dialog open
+    QString gExplDisa;          ///< disabled explanation style
+    QString gExplStyl;          ///< explanation style
+    QString gFile;              ///< path of the loaded title file
+    bool gFileDial = false;     ///< file picker open
+    bool gFileEnco = true;      ///< title file encoding: true ISO-8859-1, false UTF-8
+    QString gFileErro;          ///< problem list of the last load, entries start with "|"
+    bool gInfoDial = false;     ///< file-info window open
+    int gFileMaxiChar[9] = {};  ///< widest lines: characters
+    int gFileMaxiColo[9] = {};  ///< widest lines: grid column
+    int gFileMaxiGrid[9] = {};  ///< widest lines: grid pixels
+    int gFileMaxiLeng[9] = {};  ///< widest lines: key (pixels / 1.1)
+    int gFileMaxiLine[9] = {};  ///< widest lines: file line
+    int gFileMaxiRows[9] = {};  ///< widest lines: grid row
+    int gFileMaxiColu[4] = {};  ///< widest line per column
+    bool gFontDial = false;     ///< title font dialog open
+    QString gGriCStyl;          ///< grid style
+    QString gGridBack;          ///< grid background colour
+    QString gGridColo;          ///< grid text colour
+    bool gGridColoDark = true;  ///< grid in its dark style
+    int gGridCols = 4;          ///< most lines of a title in the loaded file (1 to 4)
+    bool gGridDial = false;     ///< grid font dialog open
+    bool gGridEdit = true;      ///< editing allowed
+    bool gGridEditSave = false; ///< the edit dialog was confirmed
+    QFont gGridFont;            ///< grid font
+    int gGridMark = 0;          ///< number of flagged titles
+    int gGridNext = 0;          ///< row the next step shows
+    int gGridModi = 0;          ///< edits kept for undo
+    int gGridRowsHeig = 18;     ///< grid row height
+    bool gGridSave = false;     ///< titles edited and not saved
+    QString gGridSele;          ///< selected grid row colour
+    bool gGridShow = false;     ///< grid shown (a file is loaded)
+    bool gHelpDial = false;     ///< help window open
+    QString gHideStyl;          ///< hider frame style
+    QString gHome;              ///< folder of the general settings, ends in "/"
+    bool gInit = false;         ///< the timer of the loaded file has been started once
+    int gJump = 0;              ///< pending timer jump, ms
+    double gJumpBase = 0.2;     ///< one jump step, seconds
+    int gLang = 0;              ///< 0 built-in English, 1 language file
+    QStringList gLangCode;      ///< language table keys
+    QStringList gLangText;      ///< language table texts
+    bool gLogo = false;         ///< start-up logo on screen
+    bool gManu = false;         ///< manual stepping mode
+    QString gOutlColo;          ///< default outline colour
+    bool gOutlDial = false;     ///< outline colour dialog open
+    bool gPlay = false;         ///< timer running
+    int gPuls = 100;            ///< timer tick, ms
+    QString gPulsStyl;          ///< speed and jump label style
+    int gShed = 0;              ///< adjustment target: 0 all lines, 1 to 4 one line
+    int gRows = 0;              ///< grid row of the current title
+    QString gRowsBack;          ///< default line background
+    QString gRowsColo;          ///< default text colour
+    QFont gRowsFont;            ///< default title font
+    int gRowsHcen = 0;          ///< display centre, x
+    int gRowsVcen = 0;          ///< display centre, y
+    int gRowsMaxi = 0;          ///< index of the last grid row
+    bool gSecoText = false;     ///< short titles go to the bottom lines
+    bool gSecoItal = false;     ///< second lines forced to italic
+    bool gSett = false;         ///< the settings window may be opened
+    bool gSettFile = false;     ///< a settings file exists for the loaded file
+    bool gSettGene = false;     ///< the general settings file exists
+    int gSettHeig = 0;          ///< settings window geometry
+    int gSettLefx = 0;          ///< settings window geometry
+    int gSettTopy = 0;          ///< settings window geometry
+    int gSettWidt = 0;          ///< settings window geometry
+    bool gSettShow = false;     ///< settings window shown
+    bool gShedStat = false;     ///< display statistics shown
+    bool gShow = true;          ///< display empty, the next step shows a title
+    bool gShowButt = true;      ///< the last manual step went forward
+    bool gSrtx = false;         ///< the loaded file is SubRip
+    QString gSrtxStop;          ///< time out of the last SubRip title
+    QString gSystFontFami;      ///< system font family, taken once at start
+    QString gTestStyl;          ///< test card button style
+    QString gTestFramStyl;      ///< test card frame style
+    bool gTest = false;         ///< test card shown
+    QString gTimeStyl;          ///< timer label style
+    QString gVers;              ///< version text
+    bool gWarn = false;         ///< the last load found a problem
+    QString gWindBack;          ///< screen background colour
+    bool gWindDial = false;     ///< screen colour dialog open
+    bool gWork = false;         ///< a title file is loaded
 
     // ---- files ----
     QFile oConf; ///< settings file
@@ -245,24 +245,24 @@ public:
     QRadioButton* radGridWhit = nullptr; ///< settings window: white grid style
 
     // ---- widgets of the settings window, per line (built with the settings window) ----
-    diaSkin* diaSett = nullptr;            ///< settings window
-    QRadioButton* radTaskShow = nullptr;   ///< taskbar option "yes"
-    QRadioButton* radTaskHide = nullptr;   ///< taskbar option "no"
-    QRadioButton* radShedSho1 = nullptr;   ///< line 1 shown
-    QRadioButton* radShedSho2 = nullptr;   ///< line 2 shown
-    QRadioButton* radShedSho3 = nullptr;   ///< line 3 shown
-    QRadioButton* radShedSho4 = nullptr;   ///< line 4 shown
-    QSpinBox* spiShedHei1 = nullptr;       ///< line 1 height
-    QSpinBox* spiShedHei2 = nullptr;       ///< line 2 height
-    QSpinBox* spiShedHei3 = nullptr;       ///< line 3 height
-    QSpinBox* spiShedHei4 = nullptr;       ///< line 4 height
-    QSpinBox* spiShedSpa1 = nullptr;       ///< line 1 spacing
-    QSpinBox* spiShedSpa2 = nullptr;       ///< line 2 spacing
-    QSpinBox* spiShedSpa3 = nullptr;       ///< line 3 spacing
-    QFrame* fraShedHid1 = nullptr;         ///< hider of line 1's controls
-    QFrame* fraShedHid2 = nullptr;         ///< hider of line 2's controls
-    QFrame* fraShedHid3 = nullptr;         ///< hider of line 3's controls
-    QFrame* fraShedHid4 = nullptr;         ///< hider of line 4's controls
+    diaSkin* diaSett = nullptr;          ///< settings window
+    QRadioButton* radTaskShow = nullptr; ///< taskbar option "yes"
+    QRadioButton* radTaskHide = nullptr; ///< taskbar option "no"
+    QRadioButton* radShedSho1 = nullptr; ///< line 1 shown
+    QRadioButton* radShedSho2 = nullptr; ///< line 2 shown
+    QRadioButton* radShedSho3 = nullptr; ///< line 3 shown
+    QRadioButton* radShedSho4 = nullptr; ///< line 4 shown
+    QSpinBox* spiShedHei1 = nullptr;     ///< line 1 height
+    QSpinBox* spiShedHei2 = nullptr;     ///< line 2 height
+    QSpinBox* spiShedHei3 = nullptr;     ///< line 3 height
+    QSpinBox* spiShedHei4 = nullptr;     ///< line 4 height
+    QSpinBox* spiShedSpa1 = nullptr;     ///< line 1 spacing
+    QSpinBox* spiShedSpa2 = nullptr;     ///< line 2 spacing
+    QSpinBox* spiShedSpa3 = nullptr;     ///< line 3 spacing
+    QFrame* fraShedHid1 = nullptr;       ///< hider of line 1's controls
+    QFrame* fraShedHid2 = nullptr;       ///< hider of line 2's controls
+    QFrame* fraShedHid3 = nullptr;       ///< hider of line 3's controls
+    QFrame* fraShedHid4 = nullptr;       ///< hider of line 4's controls
 
     // ---- Darvo_winMain_Wind.cpp: start-up, window stack, style, keys ----
     void fApplInit();
@@ -403,8 +403,8 @@ public:
 
     // ---- Darvo_winMain_File.cpp: opening a title file ----
     // (opening: add the open command's members below this line)
-    QPointer<diaFileSkin> diaFile;  ///< the file picker while it is open (it deletes itself on closing)
-    bool gMessQuie = false;         ///< message boxes answer "first button" unseen (the file checker)
+    QPointer<diaFileSkin> diaFile; ///< the file picker while it is open (it deletes itself on closing)
+    bool gMessQuie = false;        ///< message boxes answer "first button" unseen (the file checker)
     /// True when sFile is read as SubRip: its suffix, after the last dot of the name, is "srt" in any case.
     static bool fFileTypeSrtx(const QString& sFile);
     /// Reads gFile with the reader of its type (gSrtx).
@@ -427,7 +427,6 @@ public slots:
     void fFileDialRepo(const QString& sRepo);
 
 public:
-
     // ---- Darvo_winMain_Menu.cpp: the control bar ----
     void fMenuCrea();
 

@@ -21,7 +21,9 @@
 namespace {
 
 // The key of a widest line: its measured width / 1.1, truncated.
-int fRowsWidtKey(int iPixels) { return int(iPixels / 1.1); }
+int fRowsWidtKey(int iPixels) {
+    return int(iPixels / 1.1);
+}
 
 void fSpinSet(QSpinBox* spi, int iValu) {
     if (!spi) return;
@@ -34,20 +36,29 @@ void fSpinSet(QSpinBox* spi, int iValu) {
 
 winMain::objRows& winMain::fRowsLine(int iR) {
     switch (iR) {
-    case 0: return objRow0;
-    case 2: return objRow2;
-    case 3: return objRow3;
-    case 4: return objRow4;
-    default: return objRow1;
+    case 0:
+        return objRow0;
+    case 2:
+        return objRow2;
+    case 3:
+        return objRow3;
+    case 4:
+        return objRow4;
+    default:
+        return objRow1;
     }
 }
 
 QLabel* winMain::fRowsLabe(int iR) const {
     switch (iR) {
-    case 2: return texRow2;
-    case 3: return texRow3;
-    case 4: return texRow4;
-    default: return texRow1;
+    case 2:
+        return texRow2;
+    case 3:
+        return texRow3;
+    case 4:
+        return texRow4;
+    default:
+        return texRow1;
     }
 }
 

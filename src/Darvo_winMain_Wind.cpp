@@ -15,7 +15,9 @@
 #include <QScreen>
 
 // The resource bundle lives in a static library; this pulls it into whoever links the library.
-static void fInitResources() { Q_INIT_RESOURCE(darvo_res); }
+static void fInitResources() {
+    Q_INIT_RESOURCE(darvo_res);
+}
 
 winMain::winMain() {
     fInitResources();
@@ -141,7 +143,8 @@ void winMain::fApplInit() {
 
 void winMain::fWindCrea() {
     winFram = new QMainWindow(this);
-    winFram->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
+    winFram->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                            Qt::X11BypassWindowManagerHint);
     winFram->setGeometry(0, 0, objWind.widt, objWind.heig);
     winFram->showFullScreen();
 
@@ -156,7 +159,9 @@ void winMain::fWindCrea() {
     fTestCard(true);
 }
 
-void winMain::fWindClear() { winWind->setStyleSheet("background-color:#000000;color:#ffffff;border:none;"); }
+void winMain::fWindClear() {
+    winWind->setStyleSheet("background-color:#000000;color:#ffffff;border:none;");
+}
 
 void winMain::fWindTask() {
     objWind.heig = fDeskSize().height();
@@ -205,56 +210,73 @@ void winMain::fWindStyle() {
                 "selection-color:#ffffff;border:none;";
     gExplDisa = "color:#555555;border:none;";
     gClokStyl = "font:normal 11px " + F + ";background-color:#000000;color:#555555;border:none;";
-    gTestStyl = "font:normal 9px " + F + ";background-color:#ff0000;color:#ffffff;border:none;border-radius:0px;";
-    gTestFramStyl = "background-color:transparent;color:transparent;border:1px solid #ff0000;border-radius:0px;";
+    gTestStyl =
+        "font:normal 9px " + F + ";background-color:#ff0000;color:#ffffff;border:none;border-radius:0px;";
+    gTestFramStyl =
+        "background-color:transparent;color:transparent;border:1px solid #ff0000;border-radius:0px;";
     gTimeStyl = "font:normal 11px " + F +
                 ";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;";
-    gPulsStyl = "font:normal 10px " + F +
-                ";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;height:20px;"
-                "width:20px;";
+    gPulsStyl =
+        "font:normal 10px " + F +
+        ";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;height:20px;"
+        "width:20px;";
     gExplStyl = "font:normal 9px " + F + ";color:#555555;border:none;";
     gHideStyl = "background-color:#222222;color:#ffffff;border:1px solid #222222;border-radius:3px;";
 
-    QString sSpin;
-    for (const QString& sClass : {QString("QSpinBox"), QString("QDoubleSpinBox")}) {
-        sSpin += sClass + "::up-button {width:9px;height:7px;subcontrol-origin:border;subcontrol-position:top right;"
-                          "background-color:#eeeeee;border:1px solid #777777;border-top-right-radius:2px;}" +
-                 sClass + "::up-button:hover {background-color:#cbcbcb;}" + sClass +
-                 "::up-button:pressed {background-color:#eeeeee;}" + sClass +
-                 "::up-arrow {image:url(:/Imag/Darvo_spin_upup.png);}" + sClass + "::up-arrow:disabled, " + sClass +
-                 "::up-arrow:off {image:url(:/Imag/Darvo_spin_upup_disa.png);}" + sClass +
-                 "::down-button {width:9px;height:7px;subcontrol-origin:border;subcontrol-position:bottom right;"
-                 "background-color:#eeeeee;border:1px solid #777777;border-bottom-right-radius:2px;}" +
-                 sClass + "::down-button:hover {background-color:#cbcbcb;}" + sClass +
-                 "::down-button:pressed {background-color:#eeeeee;}" + sClass +
-                 "::down-arrow {image:url(:/Imag/Darvo_spin_down.png);}" + sClass + "::down-arrow:disabled, " +
-                 sClass + "::down-arrow:off {image:url(:/Imag/Darvo_spin_down_disa.png);}";
-    }
+    // The ten spin box rules, once for whole-number and once for decimal spin boxes.
+    const QString sSpinRule =
+        "@::up-button {width:9px;height:7px;subcontrol-origin:border;subcontrol-position:top right;"
+        "background-color:#eeeeee;border:1px solid #777777;border-top-right-radius:2px;}"
+        "@::up-button:hover {background-color:#cbcbcb;}"
+        "@::up-button:pressed {background-color:#eeeeee;}"
+        "@::up-arrow {image:url(:/Imag/Darvo_spin_upup.png);}"
+        "@::up-arrow:disabled, @::up-arrow:off {image:url(:/Imag/Darvo_spin_upup_disa.png);}"
+        "@::down-button {width:9px;height:7px;subcontrol-origin:border;subcontrol-position:bottom right;"
+        "background-color:#eeeeee;border:1px solid #777777;border-bottom-right-radius:2px;}"
+        "@::down-button:hover {background-color:#cbcbcb;}"
+        "@::down-button:pressed {background-color:#eeeeee;}"
+        "@::down-arrow {image:url(:/Imag/Darvo_spin_down.png);}"
+        "@::down-arrow:disabled, @::down-arrow:off {image:url(:/Imag/Darvo_spin_down_disa.png);}";
+    const QString sSpin =
+        QString(sSpinRule).replace('@', "QSpinBox") + QString(sSpinRule).replace('@', "QDoubleSpinBox");
 
     const QString sSheet =
         "* {background-color:#000000;color:#ffffff;border:none;}"
-        "QLabel {font:normal 11px " + F + ";background-color:#151515;border:none;}"
+        "QLabel {font:normal 11px " +
+        F +
+        ";background-color:#151515;border:none;}"
         "QRadioButton {border:none;min-height:16px;max-height:16px;min-width:64px;}"
         "QRadioButton::indicator:checked {image:url(:/Imag/Darvo_butY.png);}"
         "QRadioButton::indicator:unchecked {image:url(:/Imag/Darvo_butN.png);}"
         "QMessageBox {background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;}"
-        "QPushButton {font:normal 11px " + F + ";height:20px;width:70px;background-color:#202020;color:#ffffff;"
+        "QPushButton {font:normal 11px " +
+        F +
+        ";height:20px;width:70px;background-color:#202020;color:#ffffff;"
         "border:1px solid #555555;border-radius:3px;text-align:left;padding-left:2px;}"
         "QPushButton:hover {border-color:#0055aa;}"
         "QTabWidget {background-color:#151515;color:#ffffff;border:none;}"
         "QTabWidget::pane {background-color:#151515;color:#ffffff;border:none;margin:0 0 0 0;}"
         "QTabWidget::tab-bar {background-color:#151515;color:#ffffff;}"
-        "QTabWidget::tab {border:1px solid #ffffff;border-bottom-color:#151515;margin:5px;width:70px;height:20px;}"
-        "QTabBar::tab:selected {background-color:#0055aa;color:#000000;width:70px;height:20px;margin-bottom:1px;"
+        "QTabWidget::tab {border:1px solid "
+        "#ffffff;border-bottom-color:#151515;margin:5px;width:70px;height:20px;}"
+        "QTabBar::tab:selected "
+        "{background-color:#0055aa;color:#000000;width:70px;height:20px;margin-bottom:1px;"
         "margin-right:6px;border:1px solid #555555;border-radius:3px;}"
-        "QTabBar::tab:!selected {background-color:#151515;color:#ffffff;width:70px;height:20px;margin-bottom:1px;"
+        "QTabBar::tab:!selected "
+        "{background-color:#151515;color:#ffffff;width:70px;height:20px;margin-bottom:1px;"
         "margin-right:6px;border:1px solid #555555;border-radius:3px;}"
         "QTabBar::tab:hover {border-color:#0055aa;}"
         "QTableCornerButton::section {background:#151515;border:none;border-right:1px solid #0055aa;}"
-        "QHeaderView::section:horizontal {background-color:" + gGridBack + ";color:" + gGridBack + ";border:none;}"
-        "QHeaderView::section:vertical {font:normal 11px " + F + ";background:#151515;color:#0055aa;"
+        "QHeaderView::section:horizontal {background-color:" +
+        gGridBack + ";color:" + gGridBack +
+        ";border:none;}"
+        "QHeaderView::section:vertical {font:normal 11px " +
+        F +
+        ";background:#151515;color:#0055aa;"
         "padding-left:1px;border:1px solid #0055aa;border-top:0px;border-left:0px;}"
-        "QToolTip {font:normal 11px " + F + ";background-color:#33ff33;color:#000000;border-style:outset;"
+        "QToolTip {font:normal 11px " +
+        F +
+        ";background-color:#33ff33;color:#000000;border-style:outset;"
         "border:1px solid #33ff33;padding:0px;}"
         "QScrollBar:vertical {width:10px;background-color:#aaaaaa;margin:10 0 10 0;}"
         "QScrollBar::handle:vertical {background-color:#777777;min-height:30px;border-radius:4px;}"
@@ -290,7 +312,9 @@ bool winMain::fMessShow(const QString& sMess, const QString& sBut1, const QStrin
     return oMess.fMess(this, fraMenu, sMess, sBut1, sBut2);
 }
 
-void winMain::fMessNote(const QString& sKey) { fMessShow(fL(sKey), fL("butOkOk")); }
+void winMain::fMessNote(const QString& sKey) {
+    fMessShow(fL(sKey), fL("butOkOk"));
+}
 
 // Not built yet: the logo and the screen colour.
 void winMain::fWindLogo() {}

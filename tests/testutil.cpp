@@ -20,9 +20,13 @@ void isolateHome() {
     qputenv("HOME", s_home.path().toLocal8Bit());
 }
 
-void prepareApplication() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+void prepareApplication() {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+}
 
-QString fixture(const QString& sName) { return QStringLiteral(DARVO_FIXTURES) + "/" + sName; }
+QString fixture(const QString& sName) {
+    return QStringLiteral(DARVO_FIXTURES) + "/" + sName;
+}
 
 void answerModal(const QString& sText, int iIndex, int iMs) {
     auto* pTimer = new QTimer(qApp);
@@ -59,7 +63,9 @@ void answerModal(const QString& sText, int iIndex, int iMs) {
     pTimer->start();
 }
 
-QString lastModalText() { return g_lastModalText; }
+QString lastModalText() {
+    return g_lastModalText;
+}
 
 void installModalWatchdog(int iMs) {
     auto* pTimer = new QTimer(qApp);

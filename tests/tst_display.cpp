@@ -31,7 +31,8 @@ void fDrag(QWidget* w, QPoint qFrom, QPoint qTo) {
     QMouseEvent qPres(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(qFrom), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(w, &qPres);
-    QMouseEvent qMotion(QEvent::MouseMove, QPointF(5, 5), QPointF(qTo), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent qMotion(QEvent::MouseMove, QPointF(5, 5), QPointF(qTo), Qt::NoButton, Qt::LeftButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(w, &qMotion);
 }
 
@@ -157,8 +158,10 @@ private slots:
         QTest::addColumn<QRect>("qFram");
         QTest::addColumn<QPoint>("qCent");
         QTest::newRow("centred") << 700 << 500 << QRect(500, 440, 400, 120) << QPoint(700, 500);
-        QTest::newRow("past the left edge, height centre kept") << 100 << 500 << QRect(1, 440, 400, 120) << QPoint(201, 500);
-        QTest::newRow("past the right edge") << 1900 << 500 << QRect(1519, 440, 400, 120) << QPoint(1719, 500);
+        QTest::newRow("past the left edge, height centre kept")
+            << 100 << 500 << QRect(1, 440, 400, 120) << QPoint(201, 500);
+        QTest::newRow("past the right edge")
+            << 1900 << 500 << QRect(1519, 440, 400, 120) << QPoint(1719, 500);
         QTest::newRow("past the top") << 700 << 20 << QRect(500, 1, 400, 120) << QPoint(700, 61);
         QTest::newRow("past the bottom") << 700 << 1070 << QRect(500, 959, 400, 120) << QPoint(700, 1019);
     }
@@ -410,12 +413,24 @@ private slots:
         QTest::addColumn<QString>("sLine2");
         QTest::addColumn<QString>("sShow1");
         QTest::addColumn<QString>("sShow2");
-        QTest::newRow("plain") << 2 << false << false << "Two" << "One" << "Two";
-        QTest::newRow("bottom lines moves a single line") << 2 << true << false << "" << "" << "One";
-        QTest::newRow("bottom lines leaves two lines") << 2 << true << false << "Two" << "One" << "Two";
-        QTest::newRow("italic second line") << 2 << false << true << "Oui" << "One" << "<i>Oui</i>";
-        QTest::newRow("italic already, drawn upright") << 2 << false << true << "<i>Oui</i>" << "One" << "Oui";
-        QTest::newRow("one-line file untouched") << 1 << true << true << "Two" << "One" << "old";
+        QTest::newRow("plain") << 2 << false << false << "Two"
+                               << "One"
+                               << "Two";
+        QTest::newRow("bottom lines moves a single line") << 2 << true << false << ""
+                                                          << ""
+                                                          << "One";
+        QTest::newRow("bottom lines leaves two lines") << 2 << true << false << "Two"
+                                                       << "One"
+                                                       << "Two";
+        QTest::newRow("italic second line") << 2 << false << true << "Oui"
+                                            << "One"
+                                            << "<i>Oui</i>";
+        QTest::newRow("italic already, drawn upright") << 2 << false << true << "<i>Oui</i>"
+                                                       << "One"
+                                                       << "Oui";
+        QTest::newRow("one-line file untouched") << 1 << true << true << "Two"
+                                                 << "One"
+                                                 << "old";
     }
     void secondLineOptions() {
         QFETCH(int, iCols);
@@ -473,13 +488,15 @@ private slots:
     void styleSheet() {
         const QString F = w->gSystFontFami;
         const QString sSheet = qApp->styleSheet();
-        QVERIFY(sSheet.startsWith("* {background-color:#000000;color:#ffffff;border:none;}QLabel {font:normal 11px " +
-                                  F + ";"));
+        QVERIFY(sSheet.startsWith(
+            "* {background-color:#000000;color:#ffffff;border:none;}QLabel {font:normal 11px " + F + ";"));
         QVERIFY(sSheet.contains("QHeaderView::section:horizontal {background-color:#222222;color:#222222;"));
         QCOMPARE(sSheet.count("QDoubleSpinBox::"), 12);
         QCOMPARE(sSheet.count("QSpinBox::"), 12);
-        QVERIFY(sSheet.endsWith("QDoubleSpinBox::down-arrow:off {image:url(:/Imag/Darvo_spin_down_disa.png);}"));
-        QCOMPARE(w->gClokStyl, "font:normal 11px " + F + ";background-color:#000000;color:#555555;border:none;");
+        QVERIFY(
+            sSheet.endsWith("QDoubleSpinBox::down-arrow:off {image:url(:/Imag/Darvo_spin_down_disa.png);}"));
+        QCOMPARE(w->gClokStyl,
+                 "font:normal 11px " + F + ";background-color:#000000;color:#555555;border:none;");
     }
 };
 

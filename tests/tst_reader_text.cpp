@@ -1,8 +1,10 @@
 // Text title files: the line normaliser, splitting at backslashes, encodings, line ends, the grid.
+#include "Darvo_diaSkin.h"
 #include "readerutil.h"
 
 #include <QFile>
 #include <QProgressBar>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -315,15 +317,29 @@ void TestReaderText::widestLineOfFile() {
 void TestReaderText::progressBarOnlyWhileReading() {
     winMain w;
     w.show();
-    bool bSeen = false;
+    QList<QPair<QRect, QRect>> aSeen; // the bar, and the control bar at that moment
     // Rows go into the grid while the file is being read.
     connect(w.griText->model(), &QAbstractItemModel::rowsInserted, this, [&]() {
         for (QProgressBar* pBar : w.winWind->findChildren<QProgressBar*>())
-            if (pBar->isVisible() && pBar->maximum() == 3) bSeen = true;
+            if (pBar->isVisible() && pBar->maximum() == 3)
+                aSeen << qMakePair(pBar->geometry(), w.fraMenu->frameGeometry());
     });
-    readText(w, testutil::fixture("text_italic_close.txt"));
-    QVERIFY(bSeen);
-    QVERIFY(w.winWind->findChildren<QProgressBar*>().isEmpty());
+    // Just above the control bar in the lower half of the screen, just below it in the upper half.
+    QSet<bool> aHalf;
+    for (const int iTopy : {w.fraMenu->y(), 100}) {
+        w.fraMenu->move(w.fraMenu->x(), iTopy);
+        aSeen.clear();
+        readText(w, testutil::fixture("text_italic_close.txt"));
+        QVERIFY(!aSeen.isEmpty());
+        for (const auto& [qBar, qMenu] : aSeen) {
+            const bool bLowe = qMenu.top() > fDeskSize().height() / 2;
+            aHalf << bLowe;
+            QCOMPARE(qBar,
+                     QRect(qMenu.x(), bLowe ? qMenu.top() - 21 : qMenu.bottom() + 1, qMenu.width(), 20));
+        }
+        QVERIFY(w.winWind->findChildren<QProgressBar*>().isEmpty());
+    }
+    QCOMPARE(aHalf.size(), 2);
 }
 
 DARVO_TEST_MAIN(TestReaderText)
