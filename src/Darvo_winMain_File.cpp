@@ -164,6 +164,24 @@ private:
 
 // Shared by both readers once the file is read: the rows go between the two sentinels in one
 // insertion, what reading held is freed, and the display and the grid take the file's shape.
+// The state every read starts from: the mode of the file type, an empty grid, no problems.
+void fFileReadStar(winMain& w, bool bSrtx) {
+    w.gManu = !bSrtx;
+    w.gAuto = bSrtx;
+    w.gWork = true;
+    w.gGridSave = false;
+    w.gGridNext = 0;
+    w.gGridMark = 0;
+    w.gGridModi = 0;
+    w.fGridSaveIcon();
+    w.fGridShow(false);
+    w.fGridZero();
+    w.gFileErro.clear();
+    if (bSrtx) w.gSrtxStop.clear();
+    w.gWarn = false;
+    w.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+}
+
 void fFileReadDone(winMain& w, std::vector<objFileRows>& aRows, objFileBar& oBar, int iCols) {
     if (!aRows.empty()) {
         w.griText->model()->insertRows(1, int(aRows.size()));
@@ -303,19 +321,7 @@ void winMain::fFileRead() {
     std::vector<QStringView> aLine = fFileLines(sText);
     objFileBar oBar(*this, int(aLine.size()));
 
-    gManu = true;
-    gWork = true;
-    gGridSave = false;
-    gAuto = false;
-    gGridNext = 0;
-    gGridMark = 0;
-    gGridModi = 0;
-    fGridSaveIcon();
-    fGridShow(false);
-    fGridZero();
-    gFileErro.clear();
-    gWarn = false;
-    fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    fFileReadStar(*this, false);
 
     const QFontMetrics qGrid(gGridFont);
     const QFontMetrics qRows(gRowsFont);
@@ -359,20 +365,7 @@ void winMain::fFileReadSrtx() {
     std::vector<QStringView> aLine = fFileLines(sText);
     objFileBar oBar(*this, int(aLine.size()));
 
-    gAuto = true;
-    gWork = true;
-    gGridSave = false;
-    gManu = false;
-    gGridNext = 0;
-    gGridMark = 0;
-    gGridModi = 0;
-    fGridSaveIcon();
-    fGridShow(false);
-    fGridZero();
-    gFileErro.clear();
-    gSrtxStop.clear();
-    gWarn = false;
-    fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    fFileReadStar(*this, true);
     // The time order is a file's own: what the previous file left must not judge this one.
     gSrtxPrev = 0;
 

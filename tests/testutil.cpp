@@ -1,6 +1,7 @@
 #include "testutil.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -61,6 +62,13 @@ void answerModal(const QString& sText, int iIndex, int iMs) {
         pTimer->deleteLater();
     });
     pTimer->start();
+}
+
+bool KeySpy::eventFilter(QObject*, QEvent* ev) {
+    if (ev->type() != QEvent::KeyPress) return false;
+    const int iKey = static_cast<QKeyEvent*>(ev)->key();
+    if (iKey != Qt::Key_Shift && iKey != Qt::Key_Control) aKeys << iKey;
+    return false;
 }
 
 QString lastModalText() {

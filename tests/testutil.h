@@ -31,6 +31,13 @@ QString lastModalText();
 /// Closes every modal dialog that has stayed open too long, so a forgotten box cannot hang a test.
 void installModalWatchdog(int iMs = 15000);
 
+/// Records the key presses that reach the widgets it is installed on (modifier keys left out).
+class KeySpy : public QObject {
+public:
+    QList<int> aKeys;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+};
+
 /// A label's picture as an ARGB32 image.
 QImage labelImage(QWidget* lab);
 

@@ -13,19 +13,9 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-namespace {
+using testutil::KeySpy;
 
-// Records the key presses that reach the main window.
-class KeySpy : public QObject {
-public:
-    QList<int> aKeys;
-    bool eventFilter(QObject*, QEvent* ev) override {
-        if (ev->type() != QEvent::KeyPress) return false;
-        const int iKey = static_cast<QKeyEvent*>(ev)->key();
-        if (iKey != Qt::Key_Control && iKey != Qt::Key_Shift) aKeys << iKey;
-        return false;
-    }
-};
+namespace {
 
 void fDrag(QWidget* w, QPoint qFrom, QPoint qTo) {
     QMouseEvent qPres(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(qFrom), Qt::LeftButton, Qt::LeftButton,

@@ -15,19 +15,9 @@
 
 #include <memory>
 
-namespace {
+using testutil::KeySpy;
 
-// Records the key presses that reach a widget.
-class KeySpy : public QObject {
-public:
-    QList<int> aKeys;
-    bool eventFilter(QObject*, QEvent* ev) override {
-        if (ev->type() != QEvent::KeyPress) return false;
-        const int iKey = static_cast<QKeyEvent*>(ev)->key();
-        if (iKey != Qt::Key_Shift && iKey != Qt::Key_Control) aKeys << iKey;
-        return false;
-    }
-};
+namespace {
 
 void fMouse(QWidget* w, QEvent::Type eType, QPoint qLoca, QPoint qGlob) {
     QMouseEvent qEven(eType, QPointF(qLoca), QPointF(qGlob),
