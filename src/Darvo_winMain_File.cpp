@@ -5,12 +5,14 @@
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 
+
 #include <QFontMetrics>
 #include <QProgressBar>
 #include <QStringDecoder>
 #include <QTableWidgetItem>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -107,7 +109,13 @@ void fFileCodeKeep(winMain& w, const objFileCode& oCode) {
 }
 
 int fFileWidt(const QFontMetrics& qMetr, const QString& sText) {
-    return sText.isEmpty() ? 0 : qMetr.horizontalAdvance(sText);
+    // Qt's measure wraps round past some 33 million pixels; a line that long (a binary file
+    // opened by mistake) is measured in pieces, so it is still found too wide.
+    constexpr int kPiec = 1 << 16;
+    if (sText.size() <= kPiec) return sText.isEmpty() ? 0 : qMetr.horizontalAdvance(sText);
+    qint64 iSum = 0;
+    for (qsizetype i = 0; i < sText.size(); i += kPiec) iSum += qMetr.horizontalAdvance(sText.mid(i, kPiec));
+    return int(qMin<qint64>(iSum, std::numeric_limits<int>::max()));
 }
 
 // Opens gFile and returns its text, after the encoding test; tells the operator when it cannot.

@@ -51,6 +51,7 @@ private slots:
     void emptyFile();
     void unreadableFileKeepsGrid();
     void tooWideLine();
+    void hugeLineIsTooWide();
     void widestLineOfFile();
     void progressBarOnlyWhileReading();
 };
@@ -287,6 +288,17 @@ void TestReaderText::tooWideLine() {
     QCOMPARE(w.gFileErro, QString("|2 - Line is too wide|2 - Line is too wide"));
     QVERIFY(!w.gWarn); // cleared once the message was shown
     QCOMPARE(w.gRowsMaxi, 4);
+}
+
+void TestReaderText::hugeLineIsTooWide() {
+    // Past some 33 million pixels Qt's measure wraps round; such a line must still count as too wide.
+    QTemporaryDir dir;
+    winMain w;
+    w.show();
+    const QString sPath = writeFile(dir, "huge.txt", "ok\n" + QByteArray(2'000'000, 'W') + "\n");
+    QCOMPARE(readText(w, sPath), 1);
+    QCOMPARE(w.gFileErro, QString("|2 - Line is too wide"));
+    QCOMPARE(w.gFileMaxiRows[0], 2);
 }
 
 void TestReaderText::widestLineOfFile() {
