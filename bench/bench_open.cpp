@@ -27,8 +27,8 @@ private slots:
                     tmpDir.filePath(QString("titles-%1.%2").arg(iTitles).arg(bSrtx ? "srt" : "txt")),
                     benchdata::fFile(bSrtx, iTitles)));
         w = std::make_unique<winMain>();
-        w->gMessQuie = true;
-        w->fFileScreSet(1920, 1080);
+        w->gQuie = true;
+        w->fApplScre(1920, 1080);
     }
     void cleanupTestCase() { w.reset(); }
 
@@ -44,10 +44,9 @@ private slots:
     void open() {
         QFETCH(QString, sName);
         QFETCH(int, iTitles);
-        w->gFile = tmpDir.filePath(sName);
-        w->gSrtx = winMain::fFileTypeSrtx(sName);
+        const QString sPath = tmpDir.filePath(sName);
         QBENCHMARK {
-            w->fFileReadType();
+            QVERIFY(w->fFileOpen(sPath));
         }
         // A benchmark of a reader that read nothing would be no benchmark.
         QCOMPARE(w->gRowsMaxi - 1, iTitles);

@@ -38,14 +38,12 @@ int main(int argc, char** argv) {
     if (!benchdata::fWrite(sPath, benchdata::fFile(bSrtx, iTitles))) return 2;
 
     winMain w;
-    w.gMessQuie = true;
-    w.fFileScreSet(1920, 1080);
+    w.gQuie = true;
+    w.fApplScre(1920, 1080);
     const double dBefore = fPeakMb();
     QElapsedTimer oTime;
     oTime.start();
-    w.gFile = sPath;
-    w.gSrtx = bSrtx;
-    w.fFileReadType();
+    w.fFileOpen(sPath);
     const qint64 iMs = oTime.elapsed();
     const double dAfter = fPeakMb();
     printf("%s %d titles: %lld ms, peak RSS before reading %.1f MB, after %.1f MB (titles read: %d)\n",

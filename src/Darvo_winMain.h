@@ -266,6 +266,8 @@ public:
 
     // ---- Darvo_winMain_Wind.cpp: start-up, window stack, style, keys ----
     void fApplInit();
+    /// The screen record and the display width record for a screen of iWidt x iHeig.
+    void fApplScre(int iWidt, int iHeig);
     void fWindCrea();
     void fWindClear();
     void fWindInit();
@@ -404,15 +406,18 @@ public:
     // ---- Darvo_winMain_File.cpp: opening a title file ----
     // (opening: add the open command's members below this line)
     QPointer<diaFileSkin> diaFile; ///< the file picker while it is open (it deletes itself on closing)
-    bool gMessQuie = false;        ///< message boxes answer "first button" unseen (the file checker)
+    bool gQuie =
+        false; ///< no operator (the file checker): nothing is shown, every question takes its quiet answer
+    QString gFileFail; ///< why the last title file could not be read, empty when it was
     /// True when sFile is read as SubRip: its suffix, after the last dot of the name, is "srt" in any case.
     static bool fFileTypeSrtx(const QString& sFile);
     /// Reads gFile with the reader of its type (gSrtx).
     void fFileReadType();
     /// The settings-source step of opening; returns with the chosen settings in force.
     void fFileConf();
-    /// Sets the screen record for a projection screen of iWidt x iHeig in place of the real one.
-    void fFileScreSet(int iWidt, int iHeig);
+    /// Opens sFile as the picker's choice does: reset, type, settings source, settings window,
+    /// reading and layout. False when the file could not be read (gFileFail says why).
+    bool fFileOpen(const QString& sFile);
     // Called by the open command; empty until the reset, the logo and the save question are built.
     void fClearAll(bool bMess);
     void fWindLogoHide();

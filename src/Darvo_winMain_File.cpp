@@ -5,7 +5,6 @@
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 
-
 #include <QFontMetrics>
 #include <QProgressBar>
 #include <QStringDecoder>
@@ -120,10 +119,11 @@ int fFileWidt(const QFontMetrics& qMetr, const QString& sText) {
 
 // Opens gFile and returns its text, after the encoding test; tells the operator when it cannot.
 bool fFileLoad(winMain& w, QString& sText) {
+    w.gFileFail.clear();
     w.oFile.setFileName(w.gFile);
     if (!w.oFile.open(QIODevice::ReadOnly)) {
-        w.fMessShow(w.fL("FileProbWarnMess") + QString("|%1|%2").arg(w.gFile, w.oFile.errorString()),
-                    w.fL("butOkOk"));
+        w.gFileFail = w.oFile.errorString();
+        w.fMessShow(w.fL("FileProbWarnMess") + QString("|%1|%2").arg(w.gFile, w.gFileFail), w.fL("butOkOk"));
         return false;
     }
     const QByteArray aByte = w.oFile.readAll();
@@ -659,26 +659,24 @@ void winMain::fFileDialRepo(const QString& sRepo) {
         if (!gGridShow && diaGrid) diaGrid->hide();
         return;
     }
-    gFile = sRepo;
+    fFileOpen(sRepo);
+}
+
+bool winMain::fFileOpen(const QString& sFile) {
+    g1rst = false;
+    gFile = sFile;
     fClearAll(false);
     gSrtx = fFileTypeSrtx(gFile);
     fFileConf();
     fSettAdapt();
     fFileReadType();
+    return gFileFail.isEmpty();
 }
 
-// Until the settings source dialog exists, a new file keeps the settings in force.
-void winMain::fFileConf() {}
-
-void winMain::fFileScreSet(int iWidt, int iHeig) {
-    objWind.widt = iWidt;
-    objWind.heig = iHeig;
-    objWind.midW = iWidt / 2;
-    objWind.midH = iHeig / 2;
-    objWind.basW = iWidt - 2;
-    objWind.basH = iHeig - 2;
-    objRowsWidt.maxi = objRowsWidt.val0 = objRowsWidt.valu = objWind.basW;
-    for (int n = 0; n <= 4; ++n) fRowsLine(n).widt = objWind.basW;
+// Until the settings source dialog exists, a new file keeps the settings in force; without an
+// operator the built-in settings are taken.
+void winMain::fFileConf() {
+    if (gQuie) gConf = 0;
 }
 
 // Not built yet: the reset, the logo and the save question.

@@ -96,23 +96,29 @@ winMain::winMain() {
 
 winMain::~winMain() = default;
 
+void winMain::fApplScre(int iWidt, int iHeig) {
+    objWind.widt = iWidt;
+    objWind.heig = iHeig;
+    objWind.midW = iWidt / 2;
+    objWind.midH = iHeig / 2;
+    objWind.basW = iWidt - 2;
+    objWind.basH = iHeig - 2;
+    objRowsWidt = objMinMax();
+    objRowsWidt.mini = 100;
+    objRowsWidt.maxi = objRowsWidt.val0 = objRowsWidt.valu = objWind.basW;
+    // Lines that exist already take the new width; at start-up the display sets its own.
+    for (int n = 0; n <= 4; ++n)
+        if (fRowsLine(n).widt > 0) fRowsLine(n).widt = objWind.basW;
+}
+
 void winMain::fApplInit() {
     const QSize qDesk = fDeskSize();
-    objWind.widt = qDesk.width();
-    objWind.heig = qDesk.height();
-    objWind.midW = objWind.widt / 2;
-    objWind.midH = objWind.heig / 2;
-    objWind.basW = objWind.widt - 2;
-    objWind.basH = objWind.heig - 2;
+    fApplScre(qDesk.width(), qDesk.height());
 
     objRowsNumb = objMinMax();
     objRowsNumb.mini = 1;
     objRowsNumb.maxi = 4;
     objRowsNumb.val0 = objRowsNumb.valu = 4;
-
-    objRowsWidt = objMinMax();
-    objRowsWidt.mini = 100;
-    objRowsWidt.maxi = objRowsWidt.val0 = objRowsWidt.valu = objWind.basW;
 
     objRowsHeig = objMinMax();
     objRowsHeig.mini = 0;
@@ -307,7 +313,7 @@ void winMain::fWindStyle() {
 }
 
 bool winMain::fMessShow(const QString& sMess, const QString& sBut1, const QString& sBut2) {
-    if (gMessQuie) return true; // the file checker runs without anyone to answer
+    if (gQuie) return true; // the file checker runs without anyone to answer
     messSkin oMess;
     return oMess.fMess(this, fraMenu, sMess, sBut1, sBut2);
 }

@@ -218,8 +218,8 @@ int main(int argc, char** argv) {
     }
 
     winMain w;
-    w.gMessQuie = true;
-    w.fFileScreSet(oArgs.iWidt, oArgs.iHeig);
+    w.gQuie = true;
+    w.fApplScre(oArgs.iWidt, oArgs.iHeig);
 
     int iExit = 0;
     for (int i = 0; i < oArgs.sFile.size(); ++i) {
@@ -227,23 +227,16 @@ int main(int argc, char** argv) {
         const QString sName = QFileInfo(sPath).fileName();
         if (!oArgs.bJson && i > 0) fPrint(stdout, "\n");
 
-        // The reader would only say so in a message box and keep the previous file: ask first.
-        QFile oTest(sPath);
-        if (!oTest.open(QIODevice::ReadOnly)) {
+        if (!w.fFileOpen(sPath)) {
             iExit = 2;
             if (oArgs.bJson)
-                fPrint(stdout, "{\"file\":" + fJsonText(sName) +
-                                   ",\"error\":" + fJsonText(oTest.errorString()) + "}\n");
+                fPrint(stdout,
+                       "{\"file\":" + fJsonText(sName) + ",\"error\":" + fJsonText(w.gFileFail) + "}\n");
             else
                 fPrint(stdout, fTextRow(w.fL("widInfoName"), {sName}) +
-                                   fTextRow(w.fL("FileProbWarnMess"), {oTest.errorString()}));
+                                   fTextRow(w.fL("FileProbWarnMess"), {w.gFileFail}));
             continue;
         }
-        oTest.close();
-
-        w.gFile = sPath;
-        w.gSrtx = winMain::fFileTypeSrtx(sPath);
-        w.fFileReadType();
         if (!w.gFileErro.isEmpty() && iExit == 0) iExit = 1;
         fPrint(stdout, oArgs.bJson ? fJsonFile(w, sName) : fTextFile(w, sPath));
     }
