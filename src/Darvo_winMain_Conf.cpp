@@ -1,9 +1,7 @@
 /**
- * @brief Settings: reading and writing settings files, the settings window.
+ * @brief Settings files: reading, writing and choosing them.
  */
 #include "Darvo_winMain.h"
 
-// Not built yet: the settings window and the settings files.
-void winMain::fSettCrea() {}
-void winMain::fSettAdapt() {}
+// Not built yet.
 void winMain::fConfRead() {}

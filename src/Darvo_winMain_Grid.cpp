@@ -4,6 +4,7 @@
 #include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
+#include "Darvo_fileText.h"
 #include "Darvo_winMain.h"
 
 #include <QFileInfo>
@@ -297,10 +298,8 @@ void winMain::fGridFontSize() {
 
     // Every line column is measured again, also those beyond the display's line count, so a
     // column the display does not show keeps its width and stays searchable.
-    // The problems were recorded when the file was read; measuring again must not list them twice.
-    const QString sErro = gFileErro;
-    const bool bWarn = gWarn;
-    fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    // Only the ranking: the problems were recorded when the file was read.
+    fFileTextZero();
     const QFontMetrics qGrid(gGridFont);
     const QFontMetrics qRows(gRowsFont);
     const int iLast = qMin(gRowsMaxi, griText->rowCount() - 1);
@@ -314,21 +313,13 @@ void winMain::fGridFontSize() {
             // for the display, so a grid font change cannot change which line counts as widest.
             const QString sText = pItem->text();
             const QString sClean = fGridTextClean(sText);
-            fFileTextMaxi(qGrid.horizontalAdvance(sText), qRows.horizontalAdvance(sClean), int(sClean.size()),
-                          iR, iR, iC);
+            fFileTextRank(fFileWidt(qGrid, sText), fFileWidt(qRows, sClean), int(sClean.size()), iR, iR, iC);
         }
-    gFileErro = sErro;
-    gWarn = bWarn;
     fGridInitCols();
     fGridInitRows();
 }
 
-// Not built yet: the grid font picker, editing, undo, go-to and find.
+// Not built yet: the grid font picker, go-to and find.
 void winMain::fGridFontDial() {}
-void winMain::fGridSave() {}
-void winMain::fGridEditButt() {}
-void winMain::fGridUndo() {}
 void winMain::fGridGoto() {}
 void winMain::fGridFind() {}
-void winMain::fGridChan(int, int, int, int) {}
-void winMain::fGridClic(int, int) {}

@@ -3,6 +3,7 @@
  */
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
+#include "Darvo_fileText.h"
 #include "Darvo_winMain.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -297,7 +298,7 @@ void winMain::fRowsWidtCalc() {
             const QTableWidgetItem* pItem = griText->item(gFileMaxiRows[i], gFileMaxiColo[i]);
             if (pItem) sText = fGridTextClean(pItem->text());
         }
-        const int iPixe = qMetr.horizontalAdvance(sText);
+        const int iPixe = fFileWidt(qMetr, sText);
         gFileMaxiLeng[i] = fRowsWidtKey(iPixe);
         if (i == 0) iWide = iPixe;
     }
@@ -440,8 +441,3 @@ void winMain::fRowsShow(int iShow) {
     if (butRoll)
         butRoll->setIcon(QIcon(sShow == 1 ? ":/Imag/Darvo_roll_open.png" : ":/Imag/Darvo_roll_clos.png"));
 }
-
-// Not built yet: the test card and the geometry statistics.
-void winMain::fTestCard(bool) {}
-void winMain::fRowsStat() {}
-void winMain::fRowsStatMove() {}

@@ -194,22 +194,6 @@ void winMain::fWindInit() {
     fSettAdapt();
 }
 
-void winMain::keyPressEvent(QKeyEvent* qe) {
-    // The modifier set must match exactly: Ctrl+Shift+O is not Ctrl+O.
-    const Qt::KeyboardModifiers qMods = qe->modifiers();
-    const int iKey = qe->key();
-    if (qMods == Qt::NoModifier) {
-        if (iKey == Qt::Key_X) return fRowsShow(-1);
-    } else if (qMods == Qt::ControlModifier) {
-        if (iKey == Qt::Key_O) return fFileDial();
-        // Until the quit dialog exists there is nothing to save or write: end the run.
-        if (iKey == Qt::Key_Q) return qApp->quit();
-    } else if (qMods == Qt::KeypadModifier) {
-        if (iKey == Qt::Key_Period || iKey == Qt::Key_Delete) return fRowsShow(-1);
-    }
-    QWidget::keyPressEvent(qe);
-}
-
 void winMain::fWindStyle() {
     const QString F = gSystFontFami;
     gGriCStyl = "background-color:#222222;color:#ffffff;selection-background-color:#0055aa;"
@@ -321,7 +305,3 @@ bool winMain::fMessShow(const QString& sMess, const QString& sBut1, const QStrin
 void winMain::fMessNote(const QString& sKey) {
     fMessShow(fL(sKey), fL("butOkOk"));
 }
-
-// Not built yet: the logo and the screen colour.
-void winMain::fWindLogo() {}
-void winMain::fWindBack() {}

@@ -1,0 +1,42 @@
+/**
+ * @brief Title file text: encodings, decoding, line splitting and measuring, without any widget.
+ */
+#ifndef DARVO_FILETEXT_H
+#define DARVO_FILETEXT_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringConverter>
+#include <QStringView>
+
+#include <vector>
+
+class QFontMetrics;
+
+/// How the bytes of a title file become text.
+struct objFileCode {
+    QStringConverter::Encoding enco = QStringConverter::Latin1;
+    int iSkip = 0;          ///< length of the byte order mark
+    QString sName = "ANSI"; ///< as the file-info window shows it
+};
+
+/// Valid UTF-8 holding at least one multi-byte sequence. Overlong forms, surrogates and code
+/// points above U+10FFFF are invalid.
+bool fFileUtf8(const QByteArray& aByte);
+
+/// The encoding of a title file's bytes: a UTF-32, UTF-16 or UTF-8 byte order mark, else UTF-8
+/// when fFileUtf8 holds, else ISO-8859-1.
+objFileCode fFileCode(const QByteArray& aByte);
+
+/// The text of the bytes, without its byte order mark.
+QString fFileDeco(const QByteArray& aByte, const objFileCode& oCode);
+
+/// The lines of a text: LF, CR LF and a lone CR each end one; a last line without an end counts.
+/// The views point into sText.
+std::vector<QStringView> fFileLines(const QString& sText);
+
+/// Width of sText in qMetr's font; lines too long for the library's own measure are measured in
+/// pieces, and the sum is capped at the largest int.
+int fFileWidt(const QFontMetrics& qMetr, const QString& sText);
+
+#endif

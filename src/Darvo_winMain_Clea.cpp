@@ -1,0 +1,7 @@
+/**
+ * @brief Reset: back to the start of the loaded file.
+ */
+#include "Darvo_winMain.h"
+
+// Not built yet.
+void winMain::fClearAll(bool) {}

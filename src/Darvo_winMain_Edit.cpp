@@ -1,0 +1,10 @@
+/**
+ * @brief Editing titles in the grid, flags and undo.
+ */
+#include "Darvo_winMain.h"
+
+// Not built yet.
+void winMain::fGridEditButt() {}
+void winMain::fGridUndo() {}
+void winMain::fGridSaveIcon() {}
+void winMain::fGridModi() {}

@@ -1,0 +1,7 @@
+/**
+ * @brief The help window.
+ */
+#include "Darvo_winMain.h"
+
+// Not built yet.
+void winMain::fHelpDial() {}

@@ -1,0 +1,488 @@
+/**
+ * @brief Title files: reading text and SubRip files, normalising their lines, the widest lines.
+ */
+#include "Darvo_diaGrid.h"
+#include "Darvo_diaSkin.h"
+#include "Darvo_fileText.h"
+#include "Darvo_winMain.h"
+
+#include <QFontMetrics>
+#include <QProgressBar>
+#include <QTableWidgetItem>
+
+namespace {
+
+// The start of a SubRip problem entry: the title number and the file line.
+QString fFileHead(qint64 iLine, int iRows) {
+    return QString("|%1 (file line %2) - ").arg(iLine).arg(iRows);
+}
+
+QString fFileStop(int iLine, int iRows) {
+    return fFileHead(iLine, iRows) + "STOPPED BEFORE END OF FILE";
+}
+
+} // namespace
+
+// ---- loading, progress, start and end of a read ----
+
+bool winMain::fFileLoad(QString& sText) {
+    gFileFail.clear();
+    oFile.setFileName(gFile);
+    if (!oFile.open(QIODevice::ReadOnly)) {
+        gFileFail = oFile.errorString();
+        fMessShow(fL("FileProbWarnMess") + QString("|%1|%2").arg(gFile, gFileFail), fL("butOkOk"));
+        return false;
+    }
+    const QByteArray aByte = oFile.readAll();
+    oFile.close();
+    const objFileCode oCode = fFileCode(aByte);
+    gFileEnco = oCode.enco == QStringConverter::Latin1;
+    gFileEncoName = oCode.sName;
+    sText = fFileDeco(aByte, oCode);
+    return true;
+}
+
+void winMain::fFileBarCrea(int iMaxi) {
+    fFileBarDone();
+    proFile = new QProgressBar(winWind);
+    gFileBarMaxi = iMaxi;
+    gFileBarLast = 0;
+    // Painting on every line would cost more than the reading; 200 steps look the same.
+    gFileBarStep = qMax(1, iMaxi / 200);
+    int iX = 0;
+    int iY = 0;
+    int iW = 200;
+    if (fraMenu) {
+        iX = fraMenu->frameGeometry().x();
+        iW = fraMenu->width();
+        // Placed as a dialog 21 high: above the bar in the lower half of the screen, else below.
+        iY = fCalcPosY(21, fraMenu);
+    }
+    proFile->setGeometry(iX, iY, iW, 20);
+    proFile->setRange(0, qMax(1, iMaxi)); // a range of 0 to 0 would be a busy indicator
+    proFile->setValue(0);
+    proFile->show();
+    proFile->raise();
+}
+
+void winMain::fFileBarStep(int iDone) {
+    if (!proFile || (iDone - gFileBarLast < gFileBarStep && iDone != gFileBarMaxi)) return;
+    proFile->setValue(iDone);
+    gFileBarLast = iDone;
+}
+
+void winMain::fFileBarDone() {
+    delete proFile;
+    proFile = nullptr;
+}
+
+void winMain::fFileReadStar(bool bSrtx) {
+    gManu = !bSrtx;
+    gAuto = bSrtx;
+    gWork = true;
+    gGridSave = false;
+    gGridNext = 0;
+    gGridMark = 0;
+    gGridModi = 0;
+    fGridSaveIcon();
+    fGridShow(false);
+    fGridZero();
+    gFileErro.clear();
+    if (bSrtx) gSrtxStop.clear();
+    gWarn = false;
+    fFileTextZero();
+}
+
+void winMain::fFileReadDone(std::vector<objFileRows>& aRows, int iCols) {
+    if (!aRows.empty()) {
+        griText->model()->insertRows(1, int(aRows.size()));
+        for (size_t n = 0; n < aRows.size(); ++n)
+            for (int iC = 0; iC < 7; ++iC) fGridItemSetx(aRows[n][iC], int(n) + 1, iC);
+    }
+    std::vector<objFileRows>().swap(aRows);
+    fFileBarDone();
+
+    // A file without any text line is laid out as one line; the grid divides by this count.
+    const int iNumb = qBound(1, iCols, 4);
+    gRowsMaxi = griText->rowCount() - 1;
+    objRowsNumb.valu = iNumb;
+    gGridCols = iNumb;
+    fRowsChck();
+    fRowsNumb();
+    fRowsFramInit();
+    if (gConf == 0 || gConf == 1) fRowsFontChan();
+    fGridInit();
+    fGridTitle();
+    fGridShow(true);
+    fSettEnab();
+}
+
+// ---- line normaliser ----
+
+QString winMain::fFileLineForm(const QString& sLine, bool bTags) {
+    QString sText = sLine.trimmed();
+    sText.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    // Each replacement is one pass: three blanks become two, not one.
+    static const char* const aPair[][2] = {{"  ", " "}, {"( ", "("}, {" )", ")"}, {"[ ", "["}, {" ]", "]"},
+                                           {"{ ", "{"}, {" }", "}"}, {"<<", "<"}, {">>", ">"}};
+    // Most lines hold none of the pairs; one look at each neighbour pair spares nine searches.
+    auto fPair = [](QChar c1, QChar c2) {
+        return (c1 == u' ' && (c2 == u' ' || c2 == u')' || c2 == u']' || c2 == u'}')) ||
+               (c2 == u' ' && (c1 == u'(' || c1 == u'[' || c1 == u'{')) || (c1 == u'<' && c2 == u'<') ||
+               (c1 == u'>' && c2 == u'>');
+    };
+    bool bRepl = false;
+    for (qsizetype i = 0; i + 1 < sText.size() && !bRepl; ++i) bRepl = fPair(sText.at(i), sText.at(i + 1));
+    if (bRepl)
+        for (const auto& aRepl : aPair) sText.replace(QLatin1String(aRepl[0]), QLatin1String(aRepl[1]));
+    if (!bTags) return sText;
+
+    // Each line is drawn by itself, so a tag left open is closed here and carried to the next lines.
+    bool bDone = false;
+    auto fTags = [&](const char* sOpen, const char* sClos, bool& bCarr) {
+        const QLatin1String qOpen(sOpen);
+        const QLatin1String qClos(sClos);
+        if (sText.contains(qOpen) && !sText.contains(qClos)) {
+            sText += qClos;
+            bDone = true;
+            bCarr = true;
+        }
+        if (sText.contains(qClos) && !sText.contains(qOpen)) {
+            sText.prepend(qOpen);
+            bDone = true;
+            bCarr = false;
+        }
+    };
+    if (sText.contains(QLatin1Char('<'))) {
+        fTags("<b>", "</b>", bB);
+        fTags("<i>", "</i>", bI);
+        fTags("<u>", "</u>", bU);
+    }
+    if (!bDone) {
+        if (bB) sText = "<b>" + sText + "</b>";
+        if (bI) sText = "<i>" + sText + "</i>";
+        if (bU) sText = "<u>" + sText + "</u>";
+    }
+    return sText;
+}
+
+// ---- widest lines ----
+
+void winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC) {
+    if (iGrid < 0) return fFileTextZero();
+    fFileTextWide(iLeng, iLine);
+    fFileTextRank(iGrid, iLeng, iChar, iRows, iLine, iC);
+}
+
+void winMain::fFileTextZero() {
+    for (int& iColu : gFileMaxiColu) iColu = 0;
+    for (int* aEntr :
+         {gFileMaxiLeng, gFileMaxiGrid, gFileMaxiChar, gFileMaxiRows, gFileMaxiColo, gFileMaxiLine})
+        for (int i = 0; i < 9; ++i) aEntr[i] = 0;
+}
+
+void winMain::fFileTextWide(int iLeng, int iLine) {
+    if (int(iLeng / 1.1) <= objWind.basW) return;
+    gFileErro += QString("|%1 - Line is too wide").arg(iLine);
+    gWarn = true;
+}
+
+void winMain::fFileTextRank(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC) {
+    int* aTabl[6] = {gFileMaxiLeng, gFileMaxiGrid, gFileMaxiChar,
+                     gFileMaxiRows, gFileMaxiColo, gFileMaxiLine};
+    const int iKey = int(iLeng / 1.1);
+    if (iC >= 3 && iC <= 6 && iGrid > gFileMaxiColu[iC - 3]) gFileMaxiColu[iC - 3] = iGrid;
+    const int aNewx[6] = {iKey, iGrid, iChar, iRows, iC, iLine};
+    for (int i = 0; i < 9; ++i) {
+        // Equal keys are listed once: the line met first keeps the place.
+        if (gFileMaxiLeng[i] == iKey) return;
+        if (gFileMaxiLeng[i] < iKey) {
+            for (int t = 0; t < 6; ++t) {
+                for (int j = 8; j > i; --j) aTabl[t][j] = aTabl[t][j - 1];
+                aTabl[t][i] = aNewx[t];
+            }
+            return;
+        }
+    }
+}
+
+// ---- text title files ----
+
+void winMain::fFileRead() {
+    QString sText;
+    if (!fFileLoad(sText)) return;
+    std::vector<QStringView> aLine = fFileLines(sText);
+    fFileBarCrea(int(aLine.size()));
+
+    fFileReadStar(false);
+
+    const QFontMetrics qGrid(gGridFont);
+    const QFontMetrics qRows(gRowsFont);
+    std::vector<objFileRows> aRows;
+    aRows.reserve(aLine.size());
+    int iCols = 0;
+    for (size_t n = 0; n < aLine.size(); ++n) {
+        const int iLine = int(n) + 1;
+        fFileBarStep(iLine);
+        const QStringList aPart = aLine[n].trimmed().toString().split(QLatin1Char('\\'), Qt::KeepEmptyParts);
+        aRows.emplace_back();
+        objFileRows& aCell = aRows.back();
+        const int iRows = int(aRows.size());
+        // Parts beyond the fourth have no column: they are neither stored nor counted.
+        const int iPart = qMin(4, int(aPart.size()));
+        for (int k = 0; k < iPart; ++k) {
+            aCell[3 + k] = fFileLineForm(aPart[k]);
+            const QString sClean = fGridTextClean(aPart[k]);
+            fFileTextMaxi(fFileWidt(qGrid, aCell[3 + k]), fFileWidt(qRows, sClean), int(sClean.size()), iRows,
+                          iLine, 3 + k);
+        }
+        iCols = qMax(iCols, iPart);
+    }
+    // The file's text is not needed any more: freed before the grid holds its copies.
+    std::vector<QStringView>().swap(aLine);
+    sText.clear();
+    fFileReadDone(aRows, iCols);
+    fManuInit();
+
+    if (gWarn) {
+        gWarn = false;
+        fMessShow(fL("FileProbCritMess"), fL("butOkOk"));
+    }
+}
+
+// ---- SubRip files ----
+
+void winMain::fFileReadSrtx() {
+    QString sText;
+    if (!fFileLoad(sText)) return;
+    std::vector<QStringView> aLine = fFileLines(sText);
+    fFileBarCrea(int(aLine.size()));
+
+    fFileReadStar(true);
+    // The time order is a file's own: what the previous file left must not judge this one.
+    gSrtxPrev = 0;
+
+    const QFontMetrics qGrid(gGridFont);
+    const QFontMetrics qRows(gRowsFont);
+    std::vector<objFileRows> aRows;
+    int iStru = 1;
+    bool bOk = true;
+    int iRows = 0;
+    int iLine = 0;
+    int iColo = 0;
+    QString sNumb;
+    QString sStar;
+    QString sStop;
+    std::array<QString, 4> sTex;
+
+    auto fStor = [&]() {
+        aRows.push_back({QString(), sStar, sStop, sTex[0], sTex[1], sTex[2], sTex[3]});
+        const int iGrid = int(aRows.size());
+        for (int k = 0; k < 4; ++k) {
+            const QString sClean = fGridTextClean(sTex[k]);
+            fFileTextMaxi(fFileWidt(qGrid, sTex[k]), fFileWidt(qRows, sClean), int(sClean.size()), iGrid,
+                          iLine, 3 + k);
+        }
+        gSrtxStop = sStop;
+        sNumb.clear();
+        sStar.clear();
+        sStop.clear();
+        for (QString& s : sTex) s.clear();
+    };
+
+    for (size_t n = 0; n < aLine.size() && bOk; ++n) {
+        ++iRows;
+        fFileBarStep(iRows);
+        if (iStru == 1 && !sNumb.isEmpty()) fStor();
+        const QString sLine = aLine[n].trimmed().toString();
+        switch (iStru) {
+        case 1: {
+            const int iNumb = fFileSrtxVeriNumb(iRows, sLine, iLine);
+            if (iNumb < 0) {
+                bOk = false;
+                break;
+            }
+            iLine = iNumb;
+            sNumb = sLine;
+            iStru = 2;
+            break;
+        }
+        case 2: {
+            if (!fFileSrtxVeriHour(iRows, sLine, iLine)) {
+                bOk = false;
+                break;
+            }
+            const qsizetype iSepa = sLine.indexOf(QLatin1String(" --> "));
+            if (iSepa < 0) {
+                // No separator to split at: the whole line is the time in, the time out is empty.
+                sStar = sLine;
+                sStop.clear();
+            } else {
+                sStar = sLine.left(iSepa);
+                const qsizetype iNext = sLine.indexOf(QLatin1String(" --> "), iSepa + 5);
+                sStop = sLine.mid(iSepa + 5, iNext < 0 ? -1 : iNext - iSepa - 5);
+            }
+            iStru = 3;
+            break;
+        }
+        case 7:
+            if (!fFileSrtxVeriBlan(iRows, sLine, iLine))
+                bOk = false;
+            else
+                iStru = 1;
+            break;
+        default: {
+            const int k = iStru - 2; // text line 1 to 4
+            if (!sLine.isEmpty()) {
+                sTex[k - 1] = fFileLineForm(sLine);
+                fFileSrtxVeriText(iRows, sTex[k - 1], iLine);
+                iColo = qMax(iColo, k);
+                ++iStru;
+            } else {
+                sTex[k - 1].clear();
+                iStru = 1;
+            }
+            break;
+        }
+        }
+    }
+    // The title at the end of the file or at the stop, closed or not.
+    if (!sNumb.isEmpty()) fStor();
+
+    std::vector<QStringView>().swap(aLine);
+    sText.clear();
+    fFileReadDone(aRows, iColo);
+    fAutoInit();
+
+    if (!bOk || gWarn) {
+        gWarn = false;
+        fMessShow(fL("FileProbCritMess"), fL("butOkOk"));
+    }
+}
+
+int winMain::fFileSrtxVeriNumb(int iRows, const QString& sText, int iLine) {
+    auto fHead = [&]() { return fFileHead(iLine, iRows) + "Title number · "; };
+    if (sText.isEmpty()) {
+        gFileErro += fHead() + "unexpected empty line" + fFileStop(iLine, iRows);
+        return -1;
+    }
+    if (!sText.at(0).isDigit()) {
+        gFileErro += fHead() + QString("expected: %1").arg(iLine) + fFileStop(iLine, iRows);
+        return -1;
+    }
+    bool bNumb = false;
+    int iRead = sText.toInt(&bNumb);
+    if (!bNumb) iRead = 0;
+    // The first title sets the count; each later one must follow the one before (counted wide,
+    // so a file that reaches the largest int still gets its entry rather than a wrapped count).
+    const qint64 iExpe = iLine == 0 ? iRead : qint64(iLine) + 1;
+    if (iRead == iExpe) return iRead;
+    gFileErro +=
+        fFileHead(iExpe, iRows) + QString("Title number · read: %1, expected: %2").arg(iRead).arg(iExpe);
+    gWarn = true;
+    return iRead;
+}
+
+bool winMain::fFileSrtxVeriHour(int iRows, const QString& sText, int iLine) {
+    if (iLine == 1) gSrtxPrev = 0;
+    auto fHead = [&]() { return fFileHead(iLine, iRows) + "Timecode · "; };
+    if (sText.isEmpty()) {
+        gFileErro += fHead() + "unexpected empty line" + fFileStop(iLine, iRows);
+        return false;
+    }
+    if (sText.size() != 29) {
+        gFileErro += fHead() + "wrong length (should be 29 char.)" + fFileStop(iLine, iRows);
+        return false;
+    }
+    auto fDigi = [&](std::initializer_list<int> aPosi) {
+        for (int i : aPosi)
+            if (!sText.at(i).isDigit()) return false;
+        return true;
+    };
+    auto fSepa = [&](std::initializer_list<int> aPosi, char cSepa) {
+        for (int i : aPosi)
+            if (sText.at(i) != QLatin1Char(cSepa)) return false;
+        return true;
+    };
+    const char* sFail = nullptr;
+    if (!fDigi({0, 1, 17, 18}))
+        sFail = "wrong hours format";
+    else if (!fSepa({2, 19}, ':'))
+        sFail = "wrong separator, expected ':'";
+    else if (!fDigi({3, 4, 20, 21}))
+        sFail = "wrong minutes format";
+    else if (!fSepa({5, 22}, ':'))
+        sFail = "wrong separator, expected ':'";
+    else if (!fDigi({6, 7, 23, 24}))
+        sFail = "wrong seconds format";
+    else if (!fSepa({8, 25}, ','))
+        sFail = "wrong separator, expected ','";
+    else if (!fDigi({9, 10, 11, 26, 27, 28}))
+        sFail = "wrong milliseconds format";
+    else if (QStringView(sText).mid(12, 5) != QLatin1String(" --> "))
+        sFail = "wrong 'time in' - 'time out' separator, expected ' --> '";
+    if (sFail) {
+        gFileErro += fHead() + QLatin1String(sFail);
+        gWarn = true;
+        return true;
+    }
+
+    // hhmmsszzz as one number, so the order of two times is the order of two integers.
+    auto fTime = [&](int iFrom) {
+        int iTime = 0;
+        for (int i : {0, 1, 3, 4, 6, 7, 9, 10, 11}) iTime = iTime * 10 + sText.at(iFrom + i).digitValue();
+        return iTime;
+    };
+    const int iStar = fTime(0);
+    const int iStop = fTime(17);
+    if (iStar >= iStop) {
+        gFileErro += fHead() + "time in >= time out";
+        gWarn = true;
+    } else if (iStar < gSrtxPrev) {
+        gFileErro += fHead() + "time in < previous time out";
+        gWarn = true;
+    } else {
+        gSrtxPrev = iStop;
+    }
+    return true;
+}
+
+bool winMain::fFileSrtxVeriText(int iRows, const QString& sText, int iLine) {
+    auto fHead = [&]() { return fFileHead(iLine, iRows) + "Text line · "; };
+    if (sText.size() > 99) {
+        gFileErro += fHead() + "line length > 99 char.";
+        gWarn = true;
+        return false;
+    }
+    // Whole characters: a pair of surrogates is one character, judged by its own category.
+    const qsizetype n = sText.size();
+    int iChar = 0;
+    for (qsizetype i = 0; i < n; ++iChar) {
+        char32_t uCode = sText.at(i).unicode();
+        qsizetype iWide = 1;
+        if (uCode >= 0x20 && uCode < 0x7F) { // printable ASCII, the common case
+            ++i;
+            continue;
+        }
+        if (QChar::isHighSurrogate(uCode) && i + 1 < n && sText.at(i + 1).isLowSurrogate()) {
+            uCode = QChar::surrogateToUcs4(sText.at(i), sText.at(i + 1));
+            iWide = 2;
+        }
+        const QChar::Category eCate = QChar::category(uCode);
+        if (eCate == QChar::Other_Control || eCate == QChar::Other_Format ||
+            eCate == QChar::Other_NotAssigned || eCate == QChar::Other_Surrogate) {
+            gFileErro += fHead() + QString("non-printable character (at %1)").arg(iChar);
+            gWarn = true;
+            return false;
+        }
+        i += iWide;
+    }
+    return true;
+}
+
+bool winMain::fFileSrtxVeriBlan(int iRows, const QString& sText, int iLine) {
+    if (sText.isEmpty()) return true;
+    gFileErro +=
+        fFileHead(iLine, iRows) + "Line break not found, empty line expected" + fFileStop(iLine, iRows);
+    return false;
+}
