@@ -30,11 +30,9 @@ QCursor fBordCurs(const char* sPict, Qt::CursorShape eFall) {
 // ---- diaGridSkin ----
 
 diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* menu, const QString& pTitl, int pWidt, int pHeig)
-    : QFrame(parent), parWin(parent), parMen(menu) {
-    const QSize qDesk = fDeskSize();
-    iPr = qDesk.width() - 1;
-    iPb = qDesk.height() - 1;
-    iPm = qDesk.height() / 2;
+    : QFrame(parent), parMen(menu) {
+    parWin = parent;
+    fSkinLimi(fDeskSize());
     sPf = QApplication::font().family();
 
     bLink = true;
@@ -51,9 +49,7 @@ diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* menu, const QString& pTitl, 
     setGeometry(iX, iY, iW, iH);
     hide();
 
-    labTitl = new QLabel(pTitl, this);
-    labTitl->setStyleSheet(fStylTitl());
-    labTitl->setGeometry(0, 0, iW, 30);
+    labTitl = fSkinTitl(this, pTitl, iW);
 
     sStylBord = "border:none;background-color:transparent;";
     auto fBord = [this](const QRect& qRect, bool bRais, const QCursor& qCurs) {

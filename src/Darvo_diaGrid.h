@@ -4,6 +4,8 @@
 #ifndef DARVO_DIAGRID_H
 #define DARVO_DIAGRID_H
 
+#include "Darvo_diaSkin.h"
+
 #include <QFrame>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,7 @@ class menuSkin;
 
 /// The grid frame: dragged by its body, resized by its four 5-pixel borders, optionally linked
 /// to the control bar, which then follows it directly above or below.
-class diaGridSkin : public QFrame {
+class diaGridSkin : public QFrame, public objSkinMove {
     Q_OBJECT
 public:
     diaGridSkin(QWidget* parent, menuSkin* menu, const QString& pTitl, int pWidt, int pHeig);
@@ -37,13 +39,7 @@ public:
     double dPou4 = 0.0;         ///< line column 4
     double dPou5 = 0.0;         ///< line column 5
     double dPou6 = 0.0;         ///< line column 6
-    QWidget* parWin = nullptr;  ///< the background window
     menuSkin* parMen = nullptr; ///< the control bar
-    int iCx = 0;                ///< last global mouse x of a drag or resize
-    int iCy = 0;                ///< last global mouse y
-    int iPr = 0;                ///< desktop width - 1
-    int iPb = 0;                ///< desktop height - 1
-    int iPm = 0;                ///< desktop height / 2
     QString sPf;                ///< application font family at construction
     QFrame* fraSizT = nullptr;  ///< top resize border
     QFrame* fraSizR = nullptr;  ///< right resize border

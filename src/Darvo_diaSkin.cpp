@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -57,15 +59,35 @@ bool fSkinEven(int& iCoun) {
     return true;
 }
 
+void objSkinMove::fSkinLimi(QSize qSize) {
+    iPr = qSize.width() - 1;
+    iPb = qSize.height() - 1;
+    iPm = qSize.height() / 2;
+}
+
+QLabel* fSkinTitl(QWidget* dia, const QString& sTitl, int iWidt) {
+    auto* lab = new QLabel(sTitl, dia);
+    lab->setStyleSheet(fStylTitl());
+    lab->setGeometry(0, 0, iWidt, 30);
+    return lab;
+}
+
+QToolButton* fSkinClos(QWidget* dia, int iX) {
+    auto* but = new QToolButton(dia);
+    but->setStyleSheet(fStylClos());
+    but->setContentsMargins(0, 0, 0, 0);
+    but->setGeometry(iX, 7, 16, 16);
+    but->setAutoRepeat(false);
+    return but;
+}
+
 // ---- rowSkin ----
 
-rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : QFrame(parent), parWin(parent) {
+rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : QFrame(parent) {
+    parWin = parent;
     iW = pWidt;
     iH = pHeig;
-    const QSize qDesk = fDeskSize();
-    iPr = qDesk.width() - 1;
-    iPb = qDesk.height() - 1;
-    iPm = qDesk.height() / 2;
+    fSkinLimi(fDeskSize());
     setStyleSheet("border:none;border-radius:0px;");
     setContentsMargins(0, 0, 0, 0);
     const QPixmap pCurs(":/Imag/Darvo_curH.png");
@@ -95,12 +117,11 @@ void rowSkin::keyPressEvent(QKeyEvent* qe) {
 // ---- menuSkin ----
 
 menuSkin::menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy)
-    : QFrame(parent), iX(pLefx), iY(pTopy), iW(pWidt), iH(pHeig), parWin(parent) {
+    : QFrame(parent), iX(pLefx), iY(pTopy), iW(pWidt), iH(pHeig) {
+    parWin = parent;
     const int iParW = parent ? parent->width() : fDeskSize().width();
     const int iParH = parent ? parent->height() : fDeskSize().height();
-    iPr = iParW - 1;
-    iPb = iParH - 1;
-    iPm = iParH / 2;
+    fSkinLimi(QSize(iParW, iParH));
     if (iX == -1) iX = (iParW - iW) / 2;
     if (iY == -1) iY = iParH - iH - 1;
     setStyleSheet("background-color:#101010;color:#ffffff;border:none;");
@@ -165,11 +186,9 @@ QString fStylClos() {
 
 diaSkin::diaSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
                  int pTopy)
-    : QFrame(parent), parWin(parent), parMen(menu) {
-    const QSize qDesk = fDeskSize();
-    iPr = qDesk.width() - 1;
-    iPb = qDesk.height() - 1;
-    iPm = qDesk.height() / 2;
+    : QFrame(parent), parMen(menu) {
+    parWin = parent;
+    fSkinLimi(fDeskSize());
     const int iX = pLefx == -1 ? fCalcPosX(pWidt) : pLefx;
     const int iY = pTopy == -1 ? fCalcPosY(pHeig, menu) : pTopy;
 
@@ -180,18 +199,8 @@ diaSkin::diaSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt,
     setCursor(Qt::ArrowCursor);
     setGeometry(iX, iY, pWidt, pHeig);
 
-    labTitl = new QLabel(pTitl, this);
-    labTitl->setStyleSheet(fStylTitl());
-    labTitl->setMinimumSize(pWidt, 30);
-    labTitl->move(0, 0);
-
-    auto* butClos = new QToolButton(this);
-    butClos->setStyleSheet(fStylClos());
-    butClos->setContentsMargins(0, 0, 0, 0);
-    butClos->resize(16, 16);
-    butClos->move(pWidt - 22, 7);
-    butClos->setAutoRepeat(false);
-    connect(butClos, &QToolButton::clicked, this, &diaSkin::fGridClos);
+    labTitl = fSkinTitl(this, pTitl, pWidt);
+    connect(fSkinClos(this, pWidt - 22), &QToolButton::clicked, this, &diaSkin::fGridClos);
 
     hide();
 }
@@ -213,9 +222,7 @@ void diaSkin::mousePressEvent(QMouseEvent* qe) {
 }
 
 void diaSkin::mouseMoveEvent(QMouseEvent* qe) {
-    static int iCoun = 0; // one counter for the whole class
-    if (!fSkinEven(iCoun)) return;
-    move(fSkinDrag(qe, iCx, iCy, pos(), size(), iPr, iPb));
+    fSkinDragEven(this, qe);
 }
 
 void diaSkin::keyPressEvent(QKeyEvent* qe) {
@@ -317,9 +324,6 @@ void messSkin::fButN() {
 
 // ---- file picker ----
 
-#include <QDialogButtonBox>
-#include <QFileDialog>
-
 namespace {
 
 // The dialog's own buttons in the look of the skinned dialogs.
@@ -337,13 +341,11 @@ void fFileButtSkin(QPushButton* but, const QString& sText, const QString& sIcon)
 
 diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QString& pFold,
                          const QString& pFile, const QString& pType)
-    : QFrame(parent), parWin(parent), parMen(menu) {
+    : QFrame(parent), parMen(menu) {
+    parWin = parent;
     const int iW = 642;
     const int iH = 307;
-    const QSize qDesk = fDeskSize();
-    iPr = qDesk.width() - 1;
-    iPb = qDesk.height() - 1;
-    iPm = qDesk.height() / 2;
+    fSkinLimi(fDeskSize());
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(fStylFram());
     setMinimumSize(iW, iH);
@@ -352,18 +354,8 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     setCursor(Qt::ArrowCursor);
     setGeometry(fCalcPosX(iW), fCalcPosY(iH, menu), iW, iH);
 
-    auto* labTitl = new QLabel(pTitl, this);
-    labTitl->setStyleSheet(fStylTitl());
-    labTitl->setMinimumSize(iW, 30);
-    labTitl->move(0, 0);
-
-    auto* butClos = new QToolButton(this);
-    butClos->setStyleSheet(fStylClos());
-    butClos->setContentsMargins(0, 0, 0, 0);
-    butClos->resize(16, 16);
-    butClos->move(620, 7);
-    butClos->setAutoRepeat(false);
-    connect(butClos, &QToolButton::clicked, this, &diaFileSkin::fGridClos);
+    fSkinTitl(this, pTitl, iW);
+    connect(fSkinClos(this, iW - 22), &QToolButton::clicked, this, &diaFileSkin::fGridClos);
 
     // An empty start folder is the process's current folder.
     diaFile = new QFileDialog(this, QString(), QString(), "Supported (*.srt *.txt)");
@@ -446,9 +438,7 @@ void diaFileSkin::mousePressEvent(QMouseEvent* qe) {
 }
 
 void diaFileSkin::mouseMoveEvent(QMouseEvent* qe) {
-    static int iCoun = 0; // one counter for the whole class
-    if (!fSkinEven(iCoun)) return;
-    move(fSkinDrag(qe, iCx, iCy, pos(), size(), iPr, iPb));
+    fSkinDragEven(this, qe);
 }
 
 void diaFileSkin::keyPressEvent(QKeyEvent* qe) {

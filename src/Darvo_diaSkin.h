@@ -10,11 +10,13 @@
 #include <QSize>
 #include <QString>
 
-class QMouseEvent;
+class QFileDialog;
 class QKeyEvent;
+class QMouseEvent;
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 /// Size of the desktop the frames are kept on: the primary screen's geometry.
 QSize fDeskSize();
@@ -38,8 +40,35 @@ QPoint fSkinDrag(const QMouseEvent* qe, int& iCx, int& iCy, QPoint qFrom, QSize 
 /// counter; true when this event is to move the frame.
 bool fSkinEven(int& iCoun);
 
+/// What every movable frame and skinned dialog keeps to be dragged and to pass keys on.
+struct objSkinMove {
+    QWidget* parWin = nullptr; ///< receives forwarded key presses
+    int iCx = 0;               ///< last global mouse x seen
+    int iCy = 0;               ///< last global mouse y seen
+    int iPr = 0;               ///< right limit: screen width - 1
+    int iPb = 0;               ///< bottom limit: screen height - 1
+    int iPm = 0;               ///< half the screen height
+
+    /// The limits of a screen of qSize.
+    void fSkinLimi(QSize qSize);
+};
+
+/// One drag step of a skinned dialog of class T (an objSkinMove and a QWidget): only every
+/// second move event moves it, counted once for the whole class.
+template <class T> void fSkinDragEven(T* dia, const QMouseEvent* qe) {
+    static int iCoun = 0;
+    if (!fSkinEven(iCoun)) return;
+    dia->move(fSkinDrag(qe, dia->iCx, dia->iCy, dia->pos(), dia->size(), dia->iPr, dia->iPb));
+}
+
+/// The title strip of a skinned frame iWidt wide: bold blue text at the top left, 30 high.
+QLabel* fSkinTitl(QWidget* dia, const QString& sTitl, int iWidt);
+
+/// The 16 x 16 close button of a skinned frame, at (iX, 7).
+QToolButton* fSkinClos(QWidget* dia, int iX);
+
 /// The display frame: moves itself while dragged, keeps inside the screen, passes keys on.
-class rowSkin : public QFrame {
+class rowSkin : public QFrame, public objSkinMove {
     Q_OBJECT
 public:
     rowSkin(QWidget* parent, int pWidt, int pHeig);
@@ -48,12 +77,6 @@ public:
     int iY = 1;
     int iW = 0;
     int iH = 0;
-    QWidget* parWin = nullptr; ///< receives forwarded key presses
-    int iCx = 0;               ///< last global mouse x seen
-    int iCy = 0;               ///< last global mouse y seen
-    int iPr = 0;               ///< right limit: desktop width - 1
-    int iPb = 0;               ///< bottom limit: desktop height - 1
-    int iPm = 0;               ///< half the desktop height
 
 signals:
     void sMoved();
@@ -65,7 +88,8 @@ protected:
 };
 
 /// The control bar frame; while linked to the grid it does not drag by itself.
-class menuSkin : public QFrame {
+/// Its limits are those of its parent, not of the screen.
+class menuSkin : public QFrame, public objSkinMove {
     Q_OBJECT
 public:
     menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy);
@@ -74,13 +98,7 @@ public:
     int iY = 0;
     int iW = 0;
     int iH = 0;
-    bool bLink = false;        ///< bound to the grid frame
-    QWidget* parWin = nullptr; ///< receives forwarded key presses
-    int iCx = 0;
-    int iCy = 0;
-    int iPr = 0; ///< parent width - 1
-    int iPb = 0; ///< parent height - 1
-    int iPm = 0; ///< parent height / 2
+    bool bLink = false; ///< bound to the grid frame
 
 signals:
     void sMoved();
@@ -107,7 +125,7 @@ QString fStylClos();
 
 /// The base skinned dialog: a frame on the main window with a title strip and a close button;
 /// it drags, closes on Escape and passes every other key on to the main window.
-class diaSkin : public QFrame {
+class diaSkin : public QFrame, public objSkinMove {
     Q_OBJECT
 public:
     /// A hidden dialog of fixed size pWidt x pHeig at (pLefx, pTopy) in parent; -1 in either
@@ -118,13 +136,7 @@ public:
     void fRePosi();
 
     QLabel* labTitl = nullptr; ///< title text at the top left
-    QWidget* parWin = nullptr; ///< receives forwarded key presses
     QFrame* parMen = nullptr;  ///< control bar the dialog is placed against
-    int iCx = 0;               ///< last global mouse x seen
-    int iCy = 0;               ///< last global mouse y seen
-    int iPr = 0;               ///< right limit: desktop width - 1
-    int iPb = 0;               ///< bottom limit: desktop height - 1
-    int iPm = 0;               ///< half the desktop height
 
 signals:
     /// The user closed the dialog; sent while it is still visible.
@@ -170,14 +182,10 @@ private slots:
     void fButN();
 };
 
-// ---- file picker ----
-
-class QFileDialog;
-
 /// The file picker: the library's own file dialog, skinned and limited to title files, in a frame
 /// on the main window. Visible from construction; it deletes itself when it closes and reports
 /// exactly once, by sFileGet or by sClosed, each sent after it has closed.
-class diaFileSkin : public QFrame {
+class diaFileSkin : public QFrame, public objSkinMove {
     Q_OBJECT
 public:
     /// pTitl is the title; pFold, pFile and pType caption the folder, file name and file type fields.
@@ -185,14 +193,8 @@ public:
                 const QString& pFile, const QString& pType);
     ~diaFileSkin() override;
 
-    QWidget* parWin = nullptr;      ///< receives forwarded key presses
     QFrame* parMen = nullptr;       ///< control bar the picker is placed against
     QFileDialog* diaFile = nullptr; ///< the embedded file dialog
-    int iCx = 0;                    ///< last global mouse x seen
-    int iCy = 0;                    ///< last global mouse y seen
-    int iPr = 0;                    ///< right limit: desktop width - 1
-    int iPb = 0;                    ///< bottom limit: desktop height - 1
-    int iPm = 0;                    ///< half the desktop height
 
 signals:
     /// The closed picker chose the file at this absolute path.
