@@ -341,21 +341,9 @@ void fFileButtSkin(QPushButton* but, const QString& sText, const QString& sIcon)
 
 diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QString& pFold,
                          const QString& pFile, const QString& pType)
-    : QFrame(parent), parMen(menu) {
-    parWin = parent;
+    : diaSkin(parent, menu, pTitl, 642, 307, -1, -1) {
     const int iW = 642;
-    const int iH = 307;
-    fSkinLimi(fDeskSize());
     setAttribute(Qt::WA_DeleteOnClose);
-    setStyleSheet(fStylFram());
-    setMinimumSize(iW, iH);
-    setMaximumSize(iW, iH);
-    setContentsMargins(0, 0, 0, 0);
-    setCursor(Qt::ArrowCursor);
-    setGeometry(fCalcPosX(iW), fCalcPosY(iH, menu), iW, iH);
-
-    fSkinTitl(this, pTitl, iW);
-    connect(fSkinClos(this, iW - 22), &QToolButton::clicked, this, &diaFileSkin::fGridClos);
 
     // An empty start folder is the process's current folder.
     diaFile = new QFileDialog(this, QString(), QString(), "Supported (*.srt *.txt)");
@@ -431,19 +419,6 @@ void diaFileSkin::fFileGet(const QString& sFile) {
     if (fFileClos()) emit sFileGet(sFile);
 }
 
-void diaFileSkin::mousePressEvent(QMouseEvent* qe) {
-    fSkinPres(qe, iCx, iCy);
-    raise();
-    setFocus();
-}
-
 void diaFileSkin::mouseMoveEvent(QMouseEvent* qe) {
     fSkinDragEven(this, qe);
-}
-
-void diaFileSkin::keyPressEvent(QKeyEvent* qe) {
-    if (qe->key() == Qt::Key_Escape)
-        fGridClos();
-    else
-        fKeySend(parWin, qe);
 }

@@ -147,8 +147,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* qe) override;
     void keyPressEvent(QKeyEvent* qe) override;
 
-private slots:
-    void fGridClos();
+protected slots:
+    /// The close button and Escape.
+    virtual void fGridClos();
 };
 
 /// A plain dark panel grouping controls inside a dialog.
@@ -185,7 +186,9 @@ private slots:
 /// The file picker: the library's own file dialog, skinned and limited to title files, in a frame
 /// on the main window. Visible from construction; it deletes itself when it closes and reports
 /// exactly once, by sFileGet or by sClosed, each sent after it has closed.
-class diaFileSkin : public QFrame, public objSkinMove {
+/// sClosed, unlike the base dialog's, comes after the picker has closed (close button, Escape,
+/// the dialog's cancel button).
+class diaFileSkin : public diaSkin {
     Q_OBJECT
 public:
     /// pTitl is the title; pFold, pFile and pType caption the folder, file name and file type fields.
@@ -193,22 +196,17 @@ public:
                 const QString& pFile, const QString& pType);
     ~diaFileSkin() override;
 
-    QFrame* parMen = nullptr;       ///< control bar the picker is placed against
     QFileDialog* diaFile = nullptr; ///< the embedded file dialog
 
 signals:
     /// The closed picker chose the file at this absolute path.
     void sFileGet(const QString& sFile);
-    /// The picker closed without a choice (close button, Escape, the dialog's cancel button).
-    void sClosed();
 
 protected:
-    void mousePressEvent(QMouseEvent* qe) override;
     void mouseMoveEvent(QMouseEvent* qe) override;
-    void keyPressEvent(QKeyEvent* qe) override;
+    void fGridClos() override;
 
 private slots:
-    void fGridClos();
     void fFileGet(const QString& sFile);
 
 private:
