@@ -1,8 +1,11 @@
 #include "testutil.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -105,6 +108,23 @@ QImage labelImage(QWidget* lab) {
     auto* pLab = qobject_cast<QLabel*>(lab);
     if (!pLab) return QImage();
     return pLab->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QString checkerPath() {
+    const QString sEnv = qEnvironmentVariable("DARVO_CHECK");
+    if (!sEnv.isEmpty()) return sEnv;
+    return QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath("darvo-check");
+}
+
+int runChecker(const QStringList& sArgs, QByteArray& aOut) {
+    QProcess oProc;
+    QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
+    oEnv.insert("QT_QPA_PLATFORM", "offscreen");
+    oProc.setProcessEnvironment(oEnv);
+    oProc.start(checkerPath(), sArgs);
+    if (!oProc.waitForFinished(60000) || oProc.exitStatus() != QProcess::NormalExit) return -1;
+    aOut = oProc.readAllStandardOutput();
+    return oProc.exitCode();
 }
 
 } // namespace testutil

@@ -41,6 +41,13 @@ public:
 /// A label's picture as an ARGB32 image.
 QImage labelImage(QWidget* lab);
 
+/// The file checker of this build (beside the test folder), unless DARVO_CHECK names another.
+QString checkerPath();
+
+/// Runs the checker with sArgs on the offscreen platform; its exit code (-1 when it did not end
+/// normally within a minute) and its standard output in aOut.
+int runChecker(const QStringList& sArgs, QByteArray& aOut);
+
 } // namespace testutil
 
 /// Test entry: isolated home, the program's style, a watchdog for stray modal boxes.

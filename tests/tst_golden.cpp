@@ -18,13 +18,6 @@ namespace {
 
 const QString sGold = QStringLiteral(DARVO_SOURCE_DIR) + "/tests/golden";
 
-// The checker beside the test folder of the build, unless DARVO_CHECK names another.
-QString fCheckPath() {
-    const QString sEnv = qEnvironmentVariable("DARVO_CHECK");
-    if (!sEnv.isEmpty()) return sEnv;
-    return QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath("darvo-check");
-}
-
 // The arguments of one case: the file itself, or the files a .list names, one a line.
 QStringList fCaseFiles(const QString& sCase) {
     if (!sCase.endsWith(".list")) return {sGold + "/" + sCase};
@@ -71,7 +64,7 @@ int fCheck(const QStringList& sOpts, const QStringList& sName, QByteArray& aOut,
     else
         oEnv.insert("QT_QPA_PLATFORM", "offscreen");
     oProc.setProcessEnvironment(oEnv);
-    oProc.start(fCheckPath(), sArgs);
+    oProc.start(testutil::checkerPath(), sArgs);
     if (!oProc.waitForFinished(60000) || oProc.exitStatus() != QProcess::NormalExit) return -1;
     aOut = oProc.readAllStandardOutput();
     return oProc.exitCode();
@@ -84,7 +77,8 @@ class tst_golden : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(QFileInfo(fCheckPath()).isExecutable(), qPrintable("no checker at " + fCheckPath()));
+        QVERIFY2(QFileInfo(testutil::checkerPath()).isExecutable(),
+                 qPrintable("no checker at " + testutil::checkerPath()));
     }
 
     void matchesGolden_data() {
