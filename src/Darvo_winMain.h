@@ -245,6 +245,30 @@ public:
     /// The normalised form of one title line. With bTags false only the blank and bracket
     /// clean-up runs and the carry-over flags are neither read nor changed (settings lines).
     QString fFileLineForm(const QString& sLine, bool bTags = true);
+    /// Where a stored title stands for the widest lines: its reference (file line or title number)
+    /// and the length of the problem list when it was stored, where its "too wide" entries go.
+    struct objFileMark {
+        int iRefe = 0;
+        qsizetype iErro = 0;
+    };
+    /// One text cell of a read, waiting to be measured.
+    struct objFileMeas {
+        QString sGrid; ///< as stored, measured in the grid font
+        QString sShow; ///< measured without tags in the display font
+        int iRows = 0; ///< grid row
+        int iC = 0;    ///< grid column, 3 to 6
+    };
+    /// Widths of many cells as the widest-line record takes them: grid pixels, display pixels and
+    /// characters without tags, one entry per cell.
+    struct objFileWidt {
+        std::vector<int> aGrid;
+        std::vector<int> aLeng;
+        std::vector<int> aChar;
+    };
+    objFileWidt fFileTextWidt(const std::vector<objFileMeas>& aMeas) const;
+    /// Offers the cells of a read (in file order) to the widest-line record, each "too wide"
+    /// entry put where the reader stood when it stored the title (aMark[row - 1]).
+    void fFileTextMeas(std::vector<objFileMeas>& aMeas, const std::vector<objFileMark>& aMark);
     /// Offers one line to the widest-line record and checks it against the screen; iGrid < 0
     /// empties the record.
     void fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);

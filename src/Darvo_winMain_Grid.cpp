@@ -51,6 +51,7 @@ void winMain::fGridCrea() {
     griText->setSelectionBehavior(QAbstractItemView::SelectRows);
     griText->setSelectionMode(QAbstractItemView::SingleSelection);
     griText->setStyleSheet(gGriCStyl);
+    griText->fCellFont(gGridFont);
     // The headers' own minimum would widen the 20-pixel mark column and the 18-pixel rows.
     griText->horizontalHeader()->setMinimumSectionSize(0);
     griText->verticalHeader()->setMinimumSectionSize(0);
@@ -93,8 +94,10 @@ void winMain::fGridZero() {
 }
 
 void winMain::fGridItemSetx(const QString& sText, int iR, int iC) {
+    // The cell is drawn in the grid font without holding it: a font of its own in each of a
+    // hundred thousand cells would only cost memory. Flags set before the item joins the table
+    // send no change signal.
     auto* pItem = new QTableWidgetItem(sText);
-    pItem->setFont(gGridFont);
     pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     griText->setItem(iR, iC, pItem);
 }
@@ -113,6 +116,7 @@ void winMain::fGridInit() {
         gEditTextOldx[i].clear();
         gEditTextNewx[i].clear();
     }
+    griText->fCellFont(gGridFont);
     griText->horizontalHeader()->setFixedHeight(2);
     griText->verticalHeader()->setFixedWidth(34);
     fGridInitCols();
@@ -156,8 +160,9 @@ void winMain::fGridInitCols() {
 void winMain::fGridInitRows() {
     // Plain cells take their colours from the table's style sheet; only cells that differ (the
     // next-row mark, the lines the display hides) carry colours of their own, so that a file of
-    // a hundred thousand titles stays light. One default height serves every row: setting each
-    // row's height would cost a pass over the header per row.
+    // a hundred thousand titles stays light. An empty cell has no item at all. The default
+    // height reaches every row at once, and the row header shows each row's number without an
+    // item of its own.
     const QBrush qBack{QColor(gGridBack)};
     const QBrush qText{QColor(gGridColo)};
     const QBrush qGray{QColor(gColoGray)};
@@ -167,11 +172,10 @@ void winMain::fGridInitRows() {
     bool aGray[kGridCols] = {};
     for (int iC = 3; iC < kGridCols; ++iC) aGray[iC] = !fRowsLine(iC - 2).show;
     const int nRows = griText->rowCount();
-    for (int iR = 0; iR < nRows; ++iR) {
-        if (pVert->sectionSize(iR) != gGridRowsHeig) griText->setRowHeight(iR, gGridRowsHeig);
+    for (int iR = 0; iR < nRows; ++iR)
         for (int iC = 0; iC < kGridCols; ++iC) {
-            if (!griText->item(iR, iC)) fGridItemSetx(QString(), iR, iC);
             QTableWidgetItem* pItem = griText->item(iR, iC);
+            if (!pItem) continue;
             if (pItem->data(Qt::BackgroundRole).isValid()) pItem->setBackground(qBack);
             // Lines the display hides stay in the grid, greyed.
             if (aGray[iC])
@@ -179,10 +183,6 @@ void winMain::fGridInitRows() {
             else if (pItem->data(Qt::ForegroundRole).isValid())
                 pItem->setForeground(qText);
         }
-        const QString sNumb = QString::number(iR);
-        const QTableWidgetItem* pHead = griText->verticalHeaderItem(iR);
-        if (!pHead || pHead->text() != sNumb) griText->setVerticalHeaderItem(iR, new QTableWidgetItem(sNumb));
-    }
 }
 
 void winMain::fGridRowsGrad(int iR, bool bMirr) {
@@ -294,27 +294,27 @@ void winMain::fGridFontSize() {
     gGridFont.setPointSize(qBound(8, gGridFont.pointSize(), 16));
     const int iPoin = gGridFont.pointSize();
     gGridRowsHeig = iPoin <= 9 ? 18 : iPoin == 10 ? 19 : 20;
+    if (griText) griText->fCellFont(gGridFont);
     if (!gWork) return;
 
     // Every line column is measured again, also those beyond the display's line count, so a
     // column the display does not show keeps its width and stays searchable.
     // Only the ranking: the problems were recorded when the file was read.
     fFileTextZero();
-    const QFontMetrics qGrid(gGridFont);
-    const QFontMetrics qRows(gRowsFont);
+    std::vector<objFileMeas> aMeas;
     const int iLast = qMin(gRowsMaxi, griText->rowCount() - 1);
     for (int iR = 0; iR <= iLast; ++iR)
-        for (int iC = 1; iC < kGridCols; ++iC) {
-            QTableWidgetItem* pItem = griText->item(iR, iC);
+        for (int iC = 3; iC < kGridCols; ++iC) {
+            const QTableWidgetItem* pItem = griText->item(iR, iC);
             if (!pItem) continue;
-            pItem->setFont(gGridFont);
-            if (iC < 3) continue;
             // Measured as the readers measure: the stored text in the grid font, the tag-free text
             // for the display, so a grid font change cannot change which line counts as widest.
-            const QString sText = pItem->text();
-            const QString sClean = fGridTextClean(sText);
-            fFileTextRank(fFileWidt(qGrid, sText), fFileWidt(qRows, sClean), int(sClean.size()), iR, iR, iC);
+            aMeas.push_back({pItem->text(), pItem->text(), iR, iC});
         }
+    const objFileWidt oWidt = fFileTextWidt(aMeas);
+    for (size_t i = 0; i < aMeas.size(); ++i)
+        fFileTextRank(oWidt.aGrid[i], oWidt.aLeng[i], oWidt.aChar[i], aMeas[i].iRows, aMeas[i].iRows,
+                      aMeas[i].iC);
     fGridInitCols();
     fGridInitRows();
 }

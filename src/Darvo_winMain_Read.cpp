@@ -3,12 +3,15 @@
  */
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
+#include "Darvo_fileMeas.h"
 #include "Darvo_fileText.h"
 #include "Darvo_winMain.h"
 
-#include <QFontMetrics>
 #include <QProgressBar>
+#include <QSignalBlocker>
+
 #include <QTableWidgetItem>
+#include <utility>
 
 namespace {
 
@@ -96,8 +99,16 @@ void winMain::fFileReadStar(bool bSrtx) {
 void winMain::fFileReadDone(std::vector<objFileRows>& aRows, int iCols) {
     if (!aRows.empty()) {
         griText->model()->insertRows(1, int(aRows.size()));
-        for (size_t n = 0; n < aRows.size(); ++n)
-            for (int iC = 0; iC < 7; ++iC) fGridItemSetx(aRows[n][iC], int(n) + 1, iC);
+        // The view learns of the new rows at once; the change signal of each of their cells would
+        // only ask it to repaint, so the cells are filled quietly and the view repainted once.
+        // An empty cell gets no item.
+        {
+            const QSignalBlocker oBloc(griText->model());
+            for (size_t n = 0; n < aRows.size(); ++n)
+                for (int iC = 0; iC < 7; ++iC)
+                    if (!aRows[n][iC].isEmpty()) fGridItemSetx(aRows[n][iC], int(n) + 1, iC);
+        }
+        griText->viewport()->update();
     }
     std::vector<objFileRows>().swap(aRows);
     fFileBarDone();
@@ -206,6 +217,45 @@ void winMain::fFileTextRank(int iGrid, int iLeng, int iChar, int iRows, int iLin
     }
 }
 
+winMain::objFileWidt winMain::fFileTextWidt(const std::vector<objFileMeas>& aMeas) const {
+    objFileWidt oWidt;
+    std::vector<QString> aGrid;
+    std::vector<QString> aShow;
+    aGrid.reserve(aMeas.size());
+    aShow.reserve(aMeas.size());
+    oWidt.aChar.reserve(aMeas.size());
+    for (const objFileMeas& oMeas : aMeas) {
+        aGrid.push_back(oMeas.sGrid);
+        aShow.push_back(fGridTextClean(oMeas.sShow));
+        oWidt.aChar.push_back(int(aShow.back().size()));
+    }
+    oWidt.aGrid = fFileWidtMany(gGridFont, aGrid);
+    std::vector<QString>().swap(aGrid);
+    oWidt.aLeng = fFileWidtMany(gRowsFont, aShow);
+    return oWidt;
+}
+
+void winMain::fFileTextMeas(std::vector<objFileMeas>& aMeas, const std::vector<objFileMark>& aMark) {
+    const objFileWidt oWidt = fFileTextWidt(aMeas);
+    // The problems of the read, with each title's "too wide" entries put back where they belong.
+    const QString sRead = std::exchange(gFileErro, QString());
+    qsizetype iFrom = 0;
+    int iRows = 0;
+    for (size_t i = 0; i < aMeas.size(); ++i) {
+        const objFileMeas& oMeas = aMeas[i];
+        const objFileMark& oMark = aMark[size_t(oMeas.iRows - 1)];
+        if (oMeas.iRows != iRows) {
+            iRows = oMeas.iRows;
+            const qsizetype iErro = qBound(iFrom, oMark.iErro, sRead.size());
+            gFileErro += QStringView(sRead).sliced(iFrom, iErro - iFrom);
+            iFrom = iErro;
+        }
+        fFileTextMaxi(oWidt.aGrid[i], oWidt.aLeng[i], oWidt.aChar[i], oMeas.iRows, oMark.iRefe, oMeas.iC);
+    }
+    gFileErro += QStringView(sRead).sliced(iFrom);
+    std::vector<objFileMeas>().swap(aMeas);
+}
+
 // ---- text title files ----
 
 void winMain::fFileRead() {
@@ -216,31 +266,32 @@ void winMain::fFileRead() {
 
     fFileReadStar(false);
 
-    const QFontMetrics qGrid(gGridFont);
-    const QFontMetrics qRows(gRowsFont);
     std::vector<objFileRows> aRows;
+    std::vector<objFileMark> aMark;
+    std::vector<objFileMeas> aMeas;
     aRows.reserve(aLine.size());
+    aMark.reserve(aLine.size());
     int iCols = 0;
     for (size_t n = 0; n < aLine.size(); ++n) {
         const int iLine = int(n) + 1;
         fFileBarStep(iLine);
         const QStringList aPart = aLine[n].trimmed().toString().split(QLatin1Char('\\'), Qt::KeepEmptyParts);
         aRows.emplace_back();
+        aMark.push_back({iLine, gFileErro.size()});
         objFileRows& aCell = aRows.back();
-        const int iRows = int(aRows.size());
         // Parts beyond the fourth have no column: they are neither stored nor counted.
         const int iPart = qMin(4, int(aPart.size()));
         for (int k = 0; k < iPart; ++k) {
             aCell[3 + k] = fFileLineForm(aPart[k]);
-            const QString sClean = fGridTextClean(aPart[k]);
-            fFileTextMaxi(fFileWidt(qGrid, aCell[3 + k]), fFileWidt(qRows, sClean), int(sClean.size()), iRows,
-                          iLine, 3 + k);
+            // The display width is the part's own, before the line is normalised.
+            aMeas.push_back({aCell[3 + k], aPart[k], int(aRows.size()), 3 + k});
         }
         iCols = qMax(iCols, iPart);
     }
     // The file's text is not needed any more: freed before the grid holds its copies.
     std::vector<QStringView>().swap(aLine);
     sText.clear();
+    fFileTextMeas(aMeas, aMark);
     fFileReadDone(aRows, iCols);
     fManuInit();
 
@@ -262,9 +313,9 @@ void winMain::fFileReadSrtx() {
     // The time order is a file's own: what the previous file left must not judge this one.
     gSrtxPrev = 0;
 
-    const QFontMetrics qGrid(gGridFont);
-    const QFontMetrics qRows(gRowsFont);
     std::vector<objFileRows> aRows;
+    std::vector<objFileMark> aMark;
+    std::vector<objFileMeas> aMeas;
     int iStru = 1;
     bool bOk = true;
     int iRows = 0;
@@ -278,11 +329,10 @@ void winMain::fFileReadSrtx() {
     auto fStor = [&]() {
         aRows.push_back({QString(), sStar, sStop, sTex[0], sTex[1], sTex[2], sTex[3]});
         const int iGrid = int(aRows.size());
-        for (int k = 0; k < 4; ++k) {
-            const QString sClean = fGridTextClean(sTex[k]);
-            fFileTextMaxi(fFileWidt(qGrid, sTex[k]), fFileWidt(qRows, sClean), int(sClean.size()), iGrid,
-                          iLine, 3 + k);
-        }
+        aMark.push_back({iLine, gFileErro.size()});
+        // An empty line measures 0 and changes nothing in the record.
+        for (int k = 0; k < 4; ++k)
+            if (!sTex[k].isEmpty()) aMeas.push_back({sTex[k], sTex[k], iGrid, 3 + k});
         gSrtxStop = sStop;
         sNumb.clear();
         sStar.clear();
@@ -351,6 +401,7 @@ void winMain::fFileReadSrtx() {
 
     std::vector<QStringView>().swap(aLine);
     sText.clear();
+    fFileTextMeas(aMeas, aMark);
     fFileReadDone(aRows, iColo);
     fAutoInit();
 

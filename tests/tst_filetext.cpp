@@ -1,5 +1,6 @@
 // Title-file text on its own, without a main window: the UTF-8 test, byte order marks, line ends
-// and the measure of very long lines.
+// and the measure of lines, one by one and many at once.
+#include "Darvo_fileMeas.h"
 #include "Darvo_fileText.h"
 
 #include <QFont>
@@ -89,6 +90,42 @@ private slots:
         const int iLong = fFileWidt(qMetr, sPiec.repeated(2000));
         QVERIFY(iLong > 1000 * iPiec);
         QVERIFY(iLong <= 2000 * iPiec + 2000);
+    }
+
+    // Many lines at once, spread over threads, give each line's own width: scripts that shape,
+    // fallback fonts, repeated texts, empty ones and a line measured in pieces.
+    void manyMeasureAsOne_data() {
+        QTest::addColumn<int>("iThre");
+        QTest::addColumn<QFont>("qFont");
+        QTest::newRow("one thread") << 1 << QFont("DejaVu Sans", 22);
+        QTest::newRow("three threads") << 3 << QFont("DejaVu Sans", 22);
+        QTest::newRow("one per core, bold italic") << 0 << QFont("DejaVu Serif", 13, QFont::Bold, true);
+    }
+    void manyMeasureAsOne() {
+        QFETCH(int, iThre);
+        QFETCH(QFont, qFont);
+        const QStringList sBase = {QString::fromUtf8("Déjà vu, garçon!"),
+                                   QString::fromUtf8("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643"),
+                                   QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD"),
+                                   QString::fromUtf8("\u4F60\u597D\uFF0C\u4E16\u754C"),
+                                   QString::fromUtf8("e\u0301\u0323 a\u030A"),
+                                   QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                                   "<i>tags count in the grid</i>",
+                                   "office ffi AV To",
+                                   QString()};
+        std::vector<QString> aText;
+        for (int i = 0; i < 12000; ++i) {
+            const QString& s = sBase[i % sBase.size()];
+            // Every third text repeats an earlier one.
+            aText.push_back(i % 3 == 0 || s.isEmpty() ? s : s + " " + QString::number(i));
+        }
+        aText.push_back(QString(70000, QChar('W')));
+        fFileWidtThreads(iThre);
+        const std::vector<int> aWidt = fFileWidtMany(qFont, aText);
+        fFileWidtThreads(0);
+        const QFontMetrics qMetr(qFont);
+        QCOMPARE(aWidt.size(), aText.size());
+        for (size_t i = 0; i < aText.size(); ++i) QCOMPARE(aWidt[i], fFileWidt(qMetr, aText[i]));
     }
 };
 

@@ -110,9 +110,11 @@ private slots:
         w->fGridTitle();
         QCOMPARE(w->griText->rowCount(), 5);
         QCOMPARE(w->gRowsMaxi, 4);
+        // The row header shows each row's own index, the sentinels' included.
+        auto* pHead = qobject_cast<diaGridHead*>(w->griText->verticalHeader());
+        QVERIFY(pHead);
         for (int iR = 0; iR < 5; ++iR) {
-            QVERIFY(w->griText->verticalHeaderItem(iR));
-            QCOMPARE(w->griText->verticalHeaderItem(iR)->text(), QString::number(iR));
+            QCOMPARE(pHead->fHeadText(iR), QString::number(iR));
             QCOMPARE(w->griText->rowHeight(iR), 18);
         }
         QCOMPARE(w->griText->verticalHeader()->width(), 34);
@@ -251,9 +253,11 @@ private slots:
         QVERIFY(!w->gGridDial);
         QCOMPARE(w->gGridFont.pointSize(), iPoin);
         QCOMPARE(w->gGridRowsHeig, iHeig);
+        // The cells have no font of their own: they are drawn in the grid font.
+        QCOMPARE(w->griText->fCellFont().pointSize(), iPoin);
         for (int iR = 0; iR < w->griText->rowCount(); ++iR) {
             QCOMPARE(w->griText->rowHeight(iR), iHeig);
-            for (int iC = 1; iC < 7; ++iC) QCOMPARE(w->griText->item(iR, iC)->font().pointSize(), iPoin);
+            for (int iC = 1; iC < 7; ++iC) QVERIFY(!w->griText->item(iR, iC)->data(Qt::FontRole).isValid());
         }
     }
 
