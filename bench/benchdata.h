@@ -66,9 +66,11 @@ inline QByteArray fFile(bool bSrtx, int iTitles, quint32 iSeed = 2024) {
         QStringList sLine;
         for (int k = 0; k < iLine; ++k) sLine << fLine(oDice);
         if (bSrtx) {
-            // Short gaps and spans keep 100,000 titles within the 99 hours a timecode can hold.
-            const qint64 iStar = iTime + 80 + oDice.roll(600);
-            const qint64 iStop = iStar + 900 + oDice.roll(2200);
+            // Short gaps and spans keep 100,000 titles within the 99 hours a timecode can hold;
+            // more titles get shorter ones, in proportion.
+            const qint64 iScal = qMax(iTitles, 100000);
+            const qint64 iStar = iTime + (80 + oDice.roll(600)) * 100000 / iScal;
+            const qint64 iStop = iStar + (900 + oDice.roll(2200)) * 100000 / iScal;
             iTime = iStop;
             aData += QString::number(n).toUtf8() + "\n" + fTime(iStar).toUtf8() + " --> " +
                      fTime(iStop).toUtf8() + "\n" + sLine.join('\n').toUtf8() + "\n\n";

@@ -1,5 +1,5 @@
 /**
- * @brief Measuring many title lines at once: each distinct text once, spread over threads.
+ * @brief Measuring the text cells of a title file at once: each distinct text once, on threads.
  */
 #include "Darvo_fileMeas.h"
 #include "Darvo_fileText.h"
@@ -9,17 +9,47 @@
 #include <QHash>
 #include <QStringView>
 
+#include <array>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
 
 std::atomic<int> iThreMaxi{0};
 
-// Below this many texts a thread costs more than it saves: its font engines are built anew.
+// Below this many cells per thread a thread costs more than it saves: its fonts are loaded anew.
 constexpr size_t kThreMini = 2048;
-// Texts a worker takes at a time: small enough to share the work out evenly.
-constexpr size_t kThreStep = 256;
+// Cells a worker takes at a time in the first pass.
+constexpr size_t kThreStep = 512;
+
+// A copy that shares nothing with qFont: font copies share their engine cache until one changes,
+// and a change that differs always detaches; the second change puts the value back.
+QFont fFontOwn(const QFont& qFont) {
+    QFont qOwn(qFont);
+    qOwn.setKerning(!qFont.kerning());
+    qOwn.setKerning(qFont.kerning());
+    return qOwn;
+}
+
+void fThreRun(size_t nThre, const std::function<void(size_t)>& fWork) {
+    std::vector<std::thread> aThre;
+    aThre.reserve(nThre);
+    for (size_t t = 0; t < nThre; ++t) aThre.emplace_back(fWork, t);
+    for (std::thread& oThre : aThre) oThre.join();
+}
+
+std::vector<objFileCellWidt> fCellsHere(const QFont& qGrid, const QFont& qShow,
+                                        const std::vector<objFileCell>& aCell) {
+    const QFontMetrics qMetrGrid(qGrid);
+    const QFontMetrics qMetrShow(qShow);
+    std::vector<objFileCellWidt> aWidt(aCell.size());
+    for (size_t i = 0; i < aCell.size(); ++i) {
+        const QString sClean = fFileTextClean(aCell[i].sShow.isNull() ? aCell[i].sGrid : aCell[i].sShow);
+        aWidt[i] = {fFileWidt(qMetrGrid, aCell[i].sGrid), fFileWidt(qMetrShow, sClean), int(sClean.size())};
+    }
+    return aWidt;
+}
 
 } // namespace
 
@@ -27,57 +57,60 @@ void fFileWidtThreads(int iThre) {
     iThreMaxi = qMax(0, iThre);
 }
 
-std::vector<int> fFileWidtMany(const QFont& qFont, const std::vector<QString>& aText) {
-    std::vector<int> aWidt(aText.size(), 0);
-    // Titles repeat lines ("Yes.", a refrain): the same text is the same width.
-    QHash<QStringView, int> aSeen;
-    aSeen.reserve(qsizetype(aText.size()));
-    std::vector<int> aSlot(aText.size(), -1);
-    std::vector<const QString*> aUniq;
-    for (size_t i = 0; i < aText.size(); ++i) {
-        if (aText[i].isEmpty()) continue;
-        // Numbered from 1: a new entry starts at 0.
-        int& iUniq = aSeen[QStringView(aText[i])];
-        if (iUniq == 0) {
-            aUniq.push_back(&aText[i]);
-            iUniq = int(aUniq.size());
-        }
-        aSlot[i] = iUniq - 1;
-    }
-    QHash<QStringView, int>().swap(aSeen);
-
-    std::vector<int> aUniqWidt(aUniq.size(), 0);
+std::future<std::vector<objFileCellWidt>> fFileWidtCells(const QFont& qGrid, const QFont& qShow,
+                                                         std::vector<objFileCell> aCell) {
     const int iCore = iThreMaxi > 0 ? iThreMaxi.load() : int(std::thread::hardware_concurrency());
-    const size_t nThre = qBound<size_t>(1, aUniq.size() / kThreMini, size_t(qMax(1, iCore)));
-    if (nThre <= 1) {
-        const QFontMetrics qMetr(qFont);
-        for (size_t u = 0; u < aUniq.size(); ++u) aUniqWidt[u] = fFileWidt(qMetr, *aUniq[u]);
-    } else {
-        // Font copies share their engine cache until they are changed; each worker gets a copy
-        // detached here, on this thread, so no two threads ever touch the same one.
-        std::vector<QFont> aFont;
-        for (size_t t = 0; t < nThre; ++t) {
-            // A change that differs always detaches; the second one puts the value back.
-            QFont qOwn(qFont);
-            qOwn.setKerning(!qFont.kerning());
-            qOwn.setKerning(qFont.kerning());
-            aFont.push_back(qOwn);
-        }
-        std::atomic<size_t> iNext{0};
-        auto fWork = [&](const QFont& qOwn) {
-            const QFontMetrics qMetr(qOwn);
-            for (;;) {
-                const size_t iFrom = iNext.fetch_add(kThreStep);
-                if (iFrom >= aUniq.size()) return;
-                const size_t iTo = qMin(iFrom + kThreStep, aUniq.size());
-                for (size_t u = iFrom; u < iTo; ++u) aUniqWidt[u] = fFileWidt(qMetr, *aUniq[u]);
-            }
-        };
-        std::vector<std::thread> aThre;
-        for (size_t t = 0; t < nThre; ++t) aThre.emplace_back(fWork, std::cref(aFont[t]));
-        for (std::thread& oThre : aThre) oThre.join();
+    const size_t nThre = qBound<size_t>(1, aCell.size() / kThreMini, size_t(qMax(1, iCore)));
+    if (aCell.size() < kThreMini) {
+        // Few cells: the caller's own fonts, already loaded, answer faster than any thread.
+        std::promise<std::vector<objFileCellWidt>> oDone;
+        oDone.set_value(fCellsHere(qGrid, qShow, aCell));
+        return oDone.get_future();
     }
-    for (size_t i = 0; i < aText.size(); ++i)
-        if (aSlot[i] >= 0) aWidt[i] = aUniqWidt[size_t(aSlot[i])];
-    return aWidt;
+    std::vector<std::array<QFont, 2>> aFont;
+    for (size_t t = 0; t < nThre; ++t) aFont.push_back({fFontOwn(qGrid), fFontOwn(qShow)});
+
+    return std::async(
+        std::launch::async, [aCell = std::move(aCell), aFont = std::move(aFont), nThre]() mutable {
+            const size_t n = aCell.size();
+            std::vector<objFileCellWidt> aWidt(n);
+            std::vector<size_t> aHash[2] = {std::vector<size_t>(n), std::vector<size_t>(n)};
+            // First pass, in even shares: the tags go, the texts are hashed.
+            std::atomic<size_t> iNext{0};
+            fThreRun(nThre, [&](size_t) {
+                for (;;) {
+                    const size_t iFrom = iNext.fetch_add(kThreStep);
+                    if (iFrom >= n) return;
+                    for (size_t i = iFrom; i < qMin(iFrom + kThreStep, n); ++i) {
+                        aCell[i].sShow =
+                            fFileTextClean(aCell[i].sShow.isNull() ? aCell[i].sGrid : aCell[i].sShow);
+                        aWidt[i].iChar = int(aCell[i].sShow.size());
+                        aHash[0][i] = qHash(aCell[i].sGrid);
+                        aHash[1][i] = qHash(aCell[i].sShow);
+                    }
+                }
+            });
+            // Second pass: a text falls to the worker its hash names, so equal texts meet in one
+            // worker, which measures them once.
+            fThreRun(nThre, [&](size_t t) {
+                const QFontMetrics aMetr[2] = {QFontMetrics(aFont[t][0]), QFontMetrics(aFont[t][1])};
+                for (int f = 0; f < 2; ++f) {
+                    QHash<QStringView, int> aSeen;
+                    for (size_t i = 0; i < n; ++i) {
+                        if (aHash[f][i] % nThre != t) continue;
+                        const QString& sText = f == 0 ? aCell[i].sGrid : aCell[i].sShow;
+                        int& iWidt = f == 0 ? aWidt[i].iGrid : aWidt[i].iLeng;
+                        if (sText.isEmpty()) continue;
+                        const auto it = aSeen.constFind(QStringView(sText));
+                        if (it != aSeen.constEnd()) {
+                            iWidt = *it;
+                        } else {
+                            iWidt = fFileWidt(aMetr[f], sText);
+                            aSeen.insert(QStringView(sText), iWidt);
+                        }
+                    }
+                }
+            });
+            return aWidt;
+        });
 }

@@ -35,6 +35,9 @@ QString fFileDeco(const QByteArray& aByte, const objFileCode& oCode);
 /// The views point into sText.
 std::vector<QStringView> fFileLines(const QString& sText);
 
+/// sText trimmed and without its b, i and u tags: the text a display line shows.
+QString fFileTextClean(const QString& sText);
+
 /// Width of sText in qMetr's font; lines too long for the library's own measure are measured in
 /// pieces, and the sum is capped at the largest int.
 int fFileWidt(const QFontMetrics& qMetr, const QString& sText);

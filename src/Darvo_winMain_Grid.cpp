@@ -103,9 +103,7 @@ void winMain::fGridItemSetx(const QString& sText, int iR, int iC) {
 }
 
 QString winMain::fGridTextClean(const QString& sText) const {
-    QString sClean = sText.trimmed();
-    for (const char* sTag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"}) sClean.remove(QLatin1String(sTag));
-    return sClean;
+    return fFileTextClean(sText);
 }
 
 void winMain::fGridInit() {
@@ -301,7 +299,8 @@ void winMain::fGridFontSize() {
     // column the display does not show keeps its width and stays searchable.
     // Only the ranking: the problems were recorded when the file was read.
     fFileTextZero();
-    std::vector<objFileMeas> aMeas;
+    std::vector<objFileCell> aCell;
+    std::vector<objFileWher> aWher;
     const int iLast = qMin(gRowsMaxi, griText->rowCount() - 1);
     for (int iR = 0; iR <= iLast; ++iR)
         for (int iC = 3; iC < kGridCols; ++iC) {
@@ -309,12 +308,13 @@ void winMain::fGridFontSize() {
             if (!pItem) continue;
             // Measured as the readers measure: the stored text in the grid font, the tag-free text
             // for the display, so a grid font change cannot change which line counts as widest.
-            aMeas.push_back({pItem->text(), pItem->text(), iR, iC});
+            aCell.push_back({pItem->text(), QString()});
+            aWher.push_back({iR, iC});
         }
-    const objFileWidt oWidt = fFileTextWidt(aMeas);
-    for (size_t i = 0; i < aMeas.size(); ++i)
-        fFileTextRank(oWidt.aGrid[i], oWidt.aLeng[i], oWidt.aChar[i], aMeas[i].iRows, aMeas[i].iRows,
-                      aMeas[i].iC);
+    const std::vector<objFileCellWidt> aWidt = fFileWidtCells(gGridFont, gRowsFont, std::move(aCell)).get();
+    for (size_t i = 0; i < aWidt.size(); ++i)
+        fFileTextRank(aWidt[i].iGrid, aWidt[i].iLeng, aWidt[i].iChar, aWher[i].iRows, aWher[i].iRows,
+                      aWher[i].iC);
     fGridInitCols();
     fGridInitRows();
 }

@@ -96,7 +96,7 @@ void winMain::fFileReadStar(bool bSrtx) {
     fFileTextZero();
 }
 
-void winMain::fFileReadDone(std::vector<objFileRows>& aRows, int iCols) {
+void winMain::fFileReadDone(std::vector<objFileRows>& aRows, int iCols, objFileWait& oWait) {
     if (!aRows.empty()) {
         griText->model()->insertRows(1, int(aRows.size()));
         // The view learns of the new rows at once; the change signal of each of their cells would
@@ -111,6 +111,7 @@ void winMain::fFileReadDone(std::vector<objFileRows>& aRows, int iCols) {
         griText->viewport()->update();
     }
     std::vector<objFileRows>().swap(aRows);
+    fFileTextMeas(oWait);
     fFileBarDone();
 
     // A file without any text line is laid out as one line; the grid divides by this count.
@@ -217,43 +218,25 @@ void winMain::fFileTextRank(int iGrid, int iLeng, int iChar, int iRows, int iLin
     }
 }
 
-winMain::objFileWidt winMain::fFileTextWidt(const std::vector<objFileMeas>& aMeas) const {
-    objFileWidt oWidt;
-    std::vector<QString> aGrid;
-    std::vector<QString> aShow;
-    aGrid.reserve(aMeas.size());
-    aShow.reserve(aMeas.size());
-    oWidt.aChar.reserve(aMeas.size());
-    for (const objFileMeas& oMeas : aMeas) {
-        aGrid.push_back(oMeas.sGrid);
-        aShow.push_back(fGridTextClean(oMeas.sShow));
-        oWidt.aChar.push_back(int(aShow.back().size()));
-    }
-    oWidt.aGrid = fFileWidtMany(gGridFont, aGrid);
-    std::vector<QString>().swap(aGrid);
-    oWidt.aLeng = fFileWidtMany(gRowsFont, aShow);
-    return oWidt;
-}
-
-void winMain::fFileTextMeas(std::vector<objFileMeas>& aMeas, const std::vector<objFileMark>& aMark) {
-    const objFileWidt oWidt = fFileTextWidt(aMeas);
+void winMain::fFileTextMeas(objFileWait& oWait) {
+    const std::vector<objFileCellWidt> aWidt = oWait.oWidt.get();
     // The problems of the read, with each title's "too wide" entries put back where they belong.
     const QString sRead = std::exchange(gFileErro, QString());
     qsizetype iFrom = 0;
     int iRows = 0;
-    for (size_t i = 0; i < aMeas.size(); ++i) {
-        const objFileMeas& oMeas = aMeas[i];
-        const objFileMark& oMark = aMark[size_t(oMeas.iRows - 1)];
-        if (oMeas.iRows != iRows) {
-            iRows = oMeas.iRows;
+    for (size_t i = 0; i < aWidt.size(); ++i) {
+        const objFileWher& oWher = oWait.aWher[i];
+        const objFileMark& oMark = oWait.aMark[size_t(oWher.iRows - 1)];
+        if (oWher.iRows != iRows) {
+            iRows = oWher.iRows;
             const qsizetype iErro = qBound(iFrom, oMark.iErro, sRead.size());
             gFileErro += QStringView(sRead).sliced(iFrom, iErro - iFrom);
             iFrom = iErro;
         }
-        fFileTextMaxi(oWidt.aGrid[i], oWidt.aLeng[i], oWidt.aChar[i], oMeas.iRows, oMark.iRefe, oMeas.iC);
+        fFileTextMaxi(aWidt[i].iGrid, aWidt[i].iLeng, aWidt[i].iChar, oWher.iRows, oMark.iRefe, oWher.iC);
     }
     gFileErro += QStringView(sRead).sliced(iFrom);
-    std::vector<objFileMeas>().swap(aMeas);
+    oWait = objFileWait();
 }
 
 // ---- text title files ----
@@ -267,32 +250,32 @@ void winMain::fFileRead() {
     fFileReadStar(false);
 
     std::vector<objFileRows> aRows;
-    std::vector<objFileMark> aMark;
-    std::vector<objFileMeas> aMeas;
+    std::vector<objFileCell> aCell;
+    objFileWait oWait;
     aRows.reserve(aLine.size());
-    aMark.reserve(aLine.size());
+    oWait.aMark.reserve(aLine.size());
     int iCols = 0;
     for (size_t n = 0; n < aLine.size(); ++n) {
         const int iLine = int(n) + 1;
         fFileBarStep(iLine);
         const QStringList aPart = aLine[n].trimmed().toString().split(QLatin1Char('\\'), Qt::KeepEmptyParts);
         aRows.emplace_back();
-        aMark.push_back({iLine, gFileErro.size()});
-        objFileRows& aCell = aRows.back();
+        oWait.aMark.push_back({iLine, gFileErro.size()});
         // Parts beyond the fourth have no column: they are neither stored nor counted.
         const int iPart = qMin(4, int(aPart.size()));
         for (int k = 0; k < iPart; ++k) {
-            aCell[3 + k] = fFileLineForm(aPart[k]);
+            aRows.back()[3 + k] = fFileLineForm(aPart[k]);
             // The display width is the part's own, before the line is normalised.
-            aMeas.push_back({aCell[3 + k], aPart[k], int(aRows.size()), 3 + k});
+            aCell.push_back({aRows.back()[3 + k], aPart[k]});
+            oWait.aWher.push_back({int(aRows.size()), 3 + k});
         }
         iCols = qMax(iCols, iPart);
     }
     // The file's text is not needed any more: freed before the grid holds its copies.
     std::vector<QStringView>().swap(aLine);
     sText.clear();
-    fFileTextMeas(aMeas, aMark);
-    fFileReadDone(aRows, iCols);
+    oWait.oWidt = fFileWidtCells(gGridFont, gRowsFont, std::move(aCell));
+    fFileReadDone(aRows, iCols, oWait);
     fManuInit();
 
     if (gWarn) {
@@ -313,9 +296,12 @@ void winMain::fFileReadSrtx() {
     // The time order is a file's own: what the previous file left must not judge this one.
     gSrtxPrev = 0;
 
+    // A title takes three lines at least (the last one two): room for the most a file can hold,
+    // so the rows are never moved while they grow.
     std::vector<objFileRows> aRows;
-    std::vector<objFileMark> aMark;
-    std::vector<objFileMeas> aMeas;
+    aRows.reserve(aLine.size() / 3 + 1);
+    std::vector<objFileCell> aCell;
+    objFileWait oWait;
     int iStru = 1;
     bool bOk = true;
     int iRows = 0;
@@ -329,10 +315,13 @@ void winMain::fFileReadSrtx() {
     auto fStor = [&]() {
         aRows.push_back({QString(), sStar, sStop, sTex[0], sTex[1], sTex[2], sTex[3]});
         const int iGrid = int(aRows.size());
-        aMark.push_back({iLine, gFileErro.size()});
+        oWait.aMark.push_back({iLine, gFileErro.size()});
         // An empty line measures 0 and changes nothing in the record.
-        for (int k = 0; k < 4; ++k)
-            if (!sTex[k].isEmpty()) aMeas.push_back({sTex[k], sTex[k], iGrid, 3 + k});
+        for (int k = 0; k < 4; ++k) {
+            if (sTex[k].isEmpty()) continue;
+            aCell.push_back({sTex[k], QString()});
+            oWait.aWher.push_back({iGrid, 3 + k});
+        }
         gSrtxStop = sStop;
         sNumb.clear();
         sStar.clear();
@@ -401,8 +390,8 @@ void winMain::fFileReadSrtx() {
 
     std::vector<QStringView>().swap(aLine);
     sText.clear();
-    fFileTextMeas(aMeas, aMark);
-    fFileReadDone(aRows, iColo);
+    oWait.oWidt = fFileWidtCells(gGridFont, gRowsFont, std::move(aCell));
+    fFileReadDone(aRows, iColo, oWait);
     fAutoInit();
 
     if (!bOk || gWarn) {

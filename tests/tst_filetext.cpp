@@ -92,8 +92,9 @@ private slots:
         QVERIFY(iLong <= 2000 * iPiec + 2000);
     }
 
-    // Many lines at once, spread over threads, give each line's own width: scripts that shape,
-    // fallback fonts, repeated texts, empty ones and a line measured in pieces.
+    // Many cells at once, spread over threads, give each cell's own widths in both fonts:
+    // scripts that shape, fallback fonts, repeated texts, tags, empty ones and a line measured
+    // in pieces.
     void manyMeasureAsOne_data() {
         QTest::addColumn<int>("iThre");
         QTest::addColumn<QFont>("qFont");
@@ -104,6 +105,7 @@ private slots:
     void manyMeasureAsOne() {
         QFETCH(int, iThre);
         QFETCH(QFont, qFont);
+        const QFont qShow("DejaVu Sans", 30);
         const QStringList sBase = {QString::fromUtf8("Déjà vu, garçon!"),
                                    QString::fromUtf8("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643"),
                                    QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD"),
@@ -113,19 +115,27 @@ private slots:
                                    "<i>tags count in the grid</i>",
                                    "office ffi AV To",
                                    QString()};
-        std::vector<QString> aText;
+        std::vector<objFileCell> aCell;
         for (int i = 0; i < 12000; ++i) {
             const QString& s = sBase[i % sBase.size()];
-            // Every third text repeats an earlier one.
-            aText.push_back(i % 3 == 0 || s.isEmpty() ? s : s + " " + QString::number(i));
+            // Every third text repeats an earlier one; every fifth shows another text than it stores.
+            const QString sText = i % 3 == 0 || s.isEmpty() ? s : s + " " + QString::number(i);
+            aCell.push_back(
+                {sText, i % 5 == 0 ? "<b>" + sBase[(i + 1) % sBase.size()] + "</b> " : QString()});
         }
-        aText.push_back(QString(70000, QChar('W')));
+        aCell.push_back({QString(70000, QChar('W')), QString()});
         fFileWidtThreads(iThre);
-        const std::vector<int> aWidt = fFileWidtMany(qFont, aText);
+        const std::vector<objFileCellWidt> aWidt = fFileWidtCells(qFont, qShow, aCell).get();
         fFileWidtThreads(0);
         const QFontMetrics qMetr(qFont);
-        QCOMPARE(aWidt.size(), aText.size());
-        for (size_t i = 0; i < aText.size(); ++i) QCOMPARE(aWidt[i], fFileWidt(qMetr, aText[i]));
+        const QFontMetrics qMetrShow(qShow);
+        QCOMPARE(aWidt.size(), aCell.size());
+        for (size_t i = 0; i < aCell.size(); ++i) {
+            const QString sShow = fFileTextClean(aCell[i].sShow.isNull() ? aCell[i].sGrid : aCell[i].sShow);
+            QCOMPARE(aWidt[i].iGrid, fFileWidt(qMetr, aCell[i].sGrid));
+            QCOMPARE(aWidt[i].iLeng, fFileWidt(qMetrShow, sShow));
+            QCOMPARE(aWidt[i].iChar, int(sShow.size()));
+        }
     }
 };
 
