@@ -365,13 +365,28 @@ pickSkin::pickSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWid
     setContentsMargins(0, 0, 0, 0);
     setCursor(Qt::ArrowCursor);
     setGeometry(fCalcPosX(pWidt), fCalcPosY(pHeig, menu), pWidt, pHeig);
-    fSkinTitl(this, pTitl, pWidt);
-    connect(fSkinClos(this, pWidt - 22), &QToolButton::clicked, this, &pickSkin::fGridClos);
+    labTitl = fSkinTitl(this, pTitl, pWidt);
+    butClos = fSkinClos(this, pWidt - 22);
+    connect(butClos, &QToolButton::clicked, this, &pickSkin::fGridClos);
 }
 
 void pickSkin::fPickShow(QDialog* dia) {
     diaPick = dia;
     dia->setCursor(Qt::ArrowCursor);
+    // This library's colour dialog needs more room than the frame's own size: the frame grows
+    // rather than cut off the dialog's confirm and cancel buttons.
+    dia->ensurePolished();
+    const QSize qMini = dia->minimumSizeHint();
+    const int iW = qMax(width(), qMini.width() + 2);
+    const int iH = qMax(height(), qMini.height() + 31);
+    if (iW != width() || iH != height()) {
+        setMinimumSize(iW, iH);
+        setMaximumSize(iW, iH);
+        setGeometry(fCalcPosX(iW), fCalcPosY(iH, parMen), iW, iH);
+        labTitl->resize(iW, labTitl->height());
+        butClos->move(iW - 22, butClos->y());
+    }
+    dia->setFixedSize(iW - 2, iH - 31);
     dia->move(1, 30);
     connect(dia, &QDialog::rejected, this, &pickSkin::fGridClos);
     dia->show();
@@ -412,7 +427,6 @@ diaColoSkin::diaColoSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     diaColo->setWindowFlags(Qt::SubWindow);
     diaColo->setOption(QColorDialog::DontUseNativeDialog);
     diaColo->setCurrentColor(QColor(pColo));
-    diaColo->setFixedSize(498, 349);
     connect(diaColo, &QColorDialog::colorSelected, this, &diaColoSkin::fColorGet);
 
     // Besides its confirm and cancel buttons the dialog has "Add to custom" and, in this library
@@ -459,7 +473,6 @@ diaFontSkin::diaFontSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     diaFont->setWindowFlags(Qt::SubWindow);
     diaFont->setSizeGripEnabled(false);
     diaFont->setCurrentFont(pFont);
-    diaFont->setFixedSize(503, 364);
     connect(diaFont, &QFontDialog::fontSelected, this, &diaFontSkin::fFontGet);
 
     fPickButt(fPickRole(diaFont, QDialogButtonBox::AcceptRole), "Confirm", ":/Imag/Darvo_okok.png", sFont);

@@ -235,8 +235,8 @@ signals:
 protected:
     /// A frame of pWidt x pHeig with the style sStyl, placed against the bar menu.
     pickSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, const QString& sStyl);
-    /// The embedded dialog at (1, 30), wired to close the picker when it is rejected; then the
-    /// dialog and the frame are shown and the frame takes the focus.
+    /// The embedded dialog at (1, 30), filling the frame, wired to close the picker when it is
+    /// rejected; then the dialog and the frame are shown and the frame takes the focus.
     void fPickShow(QDialog* dia);
     /// Closes the dialog and the frame; false when they were closed already.
     bool fPickClos();
@@ -248,8 +248,10 @@ protected slots:
     void fGridClos();
 
 private:
-    QDialog* diaPick = nullptr; ///< the embedded dialog
-    bool bDone = false;         ///< closed: the dialog's own rejection while closing must not report again
+    QLabel* labTitl = nullptr;      ///< title strip
+    QToolButton* butClos = nullptr; ///< close button
+    QDialog* diaPick = nullptr;     ///< the embedded dialog
+    bool bDone = false; ///< closed: the dialog's own rejection while closing must not report again
 };
 
 /// The colour picker: the library's colour dialog in the dark look, starting at pColo ("#rrggbb").
