@@ -456,7 +456,7 @@ diaColoSkin::diaColoSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     fPickShow(diaColo);
 }
 
-void diaColoSkin::fColorGet(const QColor& qColo) {
+void diaColoSkin::fColorGet(QColor qColo) {
     if (fPickClos()) emit sColorGet(qColo);
 }
 
@@ -502,7 +502,7 @@ diaFontSkin::diaFontSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     fPickShow(diaFont);
 }
 
-void diaFontSkin::fFontGet(const QFont& qFont) {
+void diaFontSkin::fFontGet(QFont qFont) {
     if (fPickClos()) emit sFontGet(qFont);
 }
 

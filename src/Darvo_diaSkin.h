@@ -270,7 +270,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* qe) override;
 
 private slots:
-    void fColorGet(const QColor& qColo);
+    /// By value: the dialog's argument is its own field, which closing the dialog resets.
+    void fColorGet(QColor qColo);
 };
 
 /// The font picker: the library's font dialog in the dark look, starting at pFont.
@@ -289,7 +290,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* qe) override;
 
 private slots:
-    void fFontGet(const QFont& qFont);
+    /// By value, as the colour.
+    void fFontGet(QFont qFont);
 };
 
 #endif
