@@ -66,7 +66,7 @@ rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : QFrame(parent), parWin
     iPr = qDesk.width() - 1;
     iPb = qDesk.height() - 1;
     iPm = qDesk.height() / 2;
-    setStyleSheet("border:none;border-radius:0px;");
+    setStyleSheet(fStylWrap("border:none;border-radius:0px;"));
     setContentsMargins(0, 0, 0, 0);
     const QPixmap pCurs(":/Imag/Darvo_curH.png");
     setCursor(pCurs.isNull() ? QCursor(Qt::SizeAllCursor)
@@ -103,7 +103,7 @@ menuSkin::menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy)
     iPm = iParH / 2;
     if (iX == -1) iX = (iParW - iW) / 2;
     if (iY == -1) iY = iParH - iH - 1;
-    setStyleSheet("background-color:#101010;color:#ffffff;border:none;");
+    setStyleSheet(fStylWrap("background-color:#101010;color:#ffffff;border:none;"));
     setFrameShape(QFrame::NoFrame);
     setContentsMargins(0, 0, 0, 0);
     setCursor(Qt::ArrowCursor);
@@ -147,9 +147,19 @@ int fCalcPosY(int iHeig, QFrame* parMen) {
     return qBar.bottom() + 1;
 }
 
+QString fStylTips(const QString& sFami) {
+    return "QToolTip {font:normal 11px " + sFami +
+           ";background-color:#33ff33;color:#000000;border-style:outset;"
+           "border:1px solid #33ff33;padding:0px;}";
+}
+
+QString fStylWrap(const QString& sDecl) {
+    return "* {" + sDecl + "}" + fStylTips(QApplication::font().family());
+}
+
 QString fStylFram() {
-    return "font:normal 11px " + QApplication::font().family() +
-           ";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;";
+    return fStylWrap("font:normal 11px " + QApplication::font().family() +
+                     ";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;");
 }
 
 QString fStylTitl() {
