@@ -1,6 +1,7 @@
 /**
  * @brief Title display: the line records, the display frame's layout and the drawing of a title line.
  */
+#include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_fileText.h"
@@ -24,13 +25,6 @@ namespace {
 // The key of a widest line: its measured width / 1.1, truncated.
 int fRowsWidtKey(int iPixels) {
     return int(iPixels / 1.1);
-}
-
-void fSpinSet(QSpinBox* spi, int iValu) {
-    if (!spi) return;
-    const bool bOld = spi->blockSignals(true);
-    spi->setValue(iValu);
-    spi->blockSignals(bOld);
 }
 
 } // namespace
@@ -240,8 +234,8 @@ void winMain::fRowsNumbAdap() {
             oRow.heig = 0;
             if (n < 4) oRow.spac = 0;
         }
-        fSpinSet(aHeig[n - 1], oRow.heig);
-        fSpinSet(aSpac[n - 1], oRow.spac);
+        fSpinQuie(aHeig[n - 1], oRow.heig);
+        fSpinQuie(aSpac[n - 1], oRow.spac);
         if (QFrame* fra = aHide[n - 1]) {
             fra->setVisible(!oRow.show);
             if (!oRow.show) {
@@ -441,4 +435,8 @@ void winMain::fRowsShow(int iShow) {
     fraRows->setVisible(sShow == 1);
     if (butRoll)
         butRoll->setIcon(QIcon(sShow == 1 ? ":/Imag/Darvo_roll_open.png" : ":/Imag/Darvo_roll_clos.png"));
+}
+
+void winMain::fRowsShowSlot() {
+    fRowsShow(-1);
 }

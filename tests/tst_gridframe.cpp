@@ -321,13 +321,14 @@ private slots:
         KeySpy spy;
         w->installEventFilter(&spy);
         w->griText->setCurrentCell(2, 3);
-        QKeyEvent qDown(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        // Page Down would move a plain table's selection; here it moves the display.
+        QKeyEvent qDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
         QCoreApplication::sendEvent(w->griText, &qDown);
         QKeyEvent qCtrl(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier);
         QCoreApplication::sendEvent(w->griText, &qCtrl);
         QKeyEvent qExcl(QEvent::KeyPress, Qt::Key_Exclam, Qt::NoModifier, "!");
         QCoreApplication::sendEvent(w->griText, &qExcl);
-        QCOMPARE(spy.aKeys, (QList<int>{Qt::Key_Down, Qt::Key_T}));
+        QCOMPARE(spy.aKeys, (QList<int>{Qt::Key_PageDown, Qt::Key_T}));
         QCOMPARE(w->griText->currentRow(), 2); // the table does not step by itself
     }
 

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidgetItem>
@@ -243,6 +244,31 @@ private slots:
         QVERIFY(!w.gFileDial);
         QTRY_VERIFY(dia.isNull());
         QCOMPARE(w.gFile, sPath);
+    }
+
+    // A name typed in the picker stays in its name field, whatever the keys mean in a show; keys
+    // on the picker's frame itself still reach the main window.
+    void typedNameStaysInTheField() {
+        winMain w;
+        w.show();
+        w.fFileDialRepo(tmpDir.filePath("b.txt"));
+        w.fButtNext();
+        QVERIFY(!w.objRow1.text.isEmpty());
+        testutil::answerModal(w.fL("butYeYe"));
+        w.fFileDial();
+        QVERIFY(w.diaFile);
+        w.winFram->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.winFram));
+        auto* ediName = w.diaFile->diaFile->findChild<QLineEdit*>("fileNameEdit");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ediName));
+        QTest::keyClicks(QApplication::focusWidget(), "subs.txt");
+        QCOMPARE(ediName->text(), QString("subs.txt"));
+        QVERIFY(w.fraRows->isVisible());
+        QCOMPARE(w.griText->currentRow(), 1);
+        QTest::keyClick(w.diaFile.data(), Qt::Key_X);
+        QVERIFY(w.fraRows->isHidden());
+        QTest::keyClick(w.diaFile.data(), Qt::Key_Escape);
+        QVERIFY(!w.gFileDial);
     }
 
     // Through the picker: the chosen file is read; Escape only closes the picker.
