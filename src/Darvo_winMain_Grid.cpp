@@ -191,8 +191,11 @@ void winMain::fGridRowsGrad(int iR, bool bMirr) {
     qGrad.setColorAt(0.0, bMirr ? qBack : qSele);
     qGrad.setColorAt(0.5, qBack);
     qGrad.setColorAt(1.0, bMirr ? qSele : qBack);
-    for (int iC = 0; iC < kGridCols; ++iC)
-        if (QTableWidgetItem* pItem = griText->item(iR, iC)) pItem->setBackground(QBrush(qGrad));
+    // The band crosses the whole row: its empty cells get an item to carry it.
+    for (int iC = 0; iC < kGridCols; ++iC) {
+        if (!griText->item(iR, iC)) fGridItemSetx(QString(), iR, iC);
+        griText->item(iR, iC)->setBackground(QBrush(qGrad));
+    }
 }
 
 void winMain::fGridRowsPlai(int iR) {
