@@ -19,7 +19,7 @@ namespace {
 std::atomic<int> iThreMaxi{0};
 
 // Below this many cells per thread a thread costs more than it saves: its fonts are loaded anew.
-constexpr size_t kThreMini = 2048;
+constexpr size_t kThreMini = 1024;
 // Cells a worker takes at a time in the first pass.
 constexpr size_t kThreStep = 512;
 
@@ -61,8 +61,8 @@ std::future<std::vector<objFileCellWidt>> fFileWidtCells(const QFont& qGrid, con
                                                          std::vector<objFileCell> aCell) {
     const int iCore = iThreMaxi > 0 ? iThreMaxi.load() : int(std::thread::hardware_concurrency());
     const size_t nThre = qBound<size_t>(1, aCell.size() / kThreMini, size_t(qMax(1, iCore)));
-    if (aCell.size() < kThreMini) {
-        // Few cells: the caller's own fonts, already loaded, answer faster than any thread.
+    if (nThre < 2) {
+        // Few cells: the caller's own fonts, already loaded, answer faster than one thread.
         std::promise<std::vector<objFileCellWidt>> oDone;
         oDone.set_value(fCellsHere(qGrid, qShow, aCell));
         return oDone.get_future();
