@@ -368,6 +368,7 @@ void winMain::fFileReadSrtx() {
         std::vector<objFileRows>().swap(aRows);
         fFileBarDone();
         fFileReadStar(true);
+        gRowsMaxi = griText->rowCount() - 1;
         gWork = false;
         bB = aCarr[0], bI = aCarr[1], bU = aCarr[2];
         return fFileRefu(fL("FileProbRowsMess"));
