@@ -197,8 +197,7 @@ public:
     void fFileRefu(const QString& sWhy);
     /// Sets gFileEnco and gFileEncoName for the named file.
     void fFileEncoding(const QString& sFile);
-    /// Number of lines of the named file (as fFileLineNext ends them), at most gFileTitlMaxi + 1;
-    /// 0 when unreadable.
+    /// Number of lines of the named file (as fFileLineNext ends them); 0 when it cannot be read.
     int fFileSize(const QString& sFile);
 
 public slots:

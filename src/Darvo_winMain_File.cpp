@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 bool winMain::fFileTypeSrtx(const QString& sFile) {
     return QFileInfo(sFile).suffix().toLower() == "srt";
 }
@@ -120,5 +122,5 @@ void winMain::fFileEncoding(const QString& sFile) {
 int winMain::fFileSize(const QString& sFile) {
     QByteArray aByte;
     if (!fFileBytes(sFile, aByte).isEmpty()) return 0;
-    return int(fFileLineCoun(fFileDeco(aByte, fFileCode(aByte)), gFileTitlMaxi));
+    return int(fFileLineCoun(fFileDeco(aByte, fFileCode(aByte)), std::numeric_limits<int>::max() - 1));
 }
