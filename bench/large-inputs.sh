@@ -23,7 +23,7 @@ def tc(ms):
 def srt(n, text=lambda i: "Line %d." % i):
     out = []
     for i in range(1, n + 1):
-        out.append("%d\n%s --> %s\n%s\n\n" % (i, tc(i * 1000), tc(i * 1000 + 800), text(i)))
+        out.append("%d\n%s --> %s\n%s\n\n" % (i, tc(i * 300), tc(i * 300 + 200), text(i)))
     return "".join(out)
 
 def txt(n):
