@@ -2,6 +2,7 @@
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
+#include "readerutil.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using testutil::KeySpy;
@@ -394,6 +396,91 @@ private slots:
         w->objRow4.text = "Hidden";
         w->fRowsTextDraw(4);
         QVERIFY(w->texRow4->pixmap().isNull());
+    }
+
+    // A picture covers only the part of its label on the screen, at that part's place, with
+    // the pixels it would have had; a move by the program or a drag draws it again.
+    void pictureOnlyWhereSeen() {
+        w->objRow1.text = "Hello there, a title line";
+        w->objRow1.colB = QColor("#000000");
+        w->objRow1.colF = QColor("#ffffff");
+        w->fraRows->iX = 60;
+        w->fraRows->iY = 100;
+        w->fraRows->iW = 1800;
+        w->fraRows->iH = 30;
+        w->texRow1->setGeometry(0, 0, 1800, 30);
+        w->fRowsFram();
+        w->fRowsTextDraw(1);
+        const QImage imgWhole = testutil::labelImage(w->texRow1);
+        QCOMPARE(imgWhole.size(), QSize(1800, 30));
+        QVERIFY(fCount(imgWhole, [](QRgb r) { return r != qRgb(0, 0, 0); }) > 0);
+
+        w->fraRows->iX = -300;
+        w->fRowsFram();
+        QCOMPARE(w->texRow1->contentsRect(), QRect(300, 0, 1500, 30));
+        QCOMPARE(testutil::labelImage(w->texRow1), imgWhole.copy(300, 0, 1500, 30));
+        // What the screen shows is what the whole picture showed there.
+        const QImage imgShow = w->texRow1->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(imgShow.copy(300, 0, 1500, 30), imgWhole.copy(300, 0, 1500, 30));
+
+        // Wider than the screen: a drag puts its right end at the screen's edge.
+        w->fraRows->iX = 1;
+        w->fraRows->iW = 3000;
+        w->texRow1->setGeometry(0, 0, 3000, 30);
+        w->fRowsFram();
+        w->fRowsTextDraw(1);
+        auto fInkMid = [](const QImage& img) {
+            int iLeft = -1, iRigh = -1;
+            for (int x = 0; x < img.width(); ++x)
+                for (int y = 0; y < img.height(); ++y)
+                    if (img.pixel(x, y) != qRgb(0, 0, 0)) {
+                        if (iLeft < 0) iLeft = x;
+                        iRigh = x;
+                        break;
+                    }
+            return (iLeft + iRigh) / 2;
+        };
+        QImage img = testutil::labelImage(w->texRow1);
+        QCOMPARE(img.size(), QSize(1919, 30));
+        QVERIFY(qAbs(fInkMid(img) - 1500) < 20);
+        fDrag(w->fraRows, QPoint(900, 110), QPoint(910, 110));
+        QCOMPARE(w->fraRows->pos().x(), 1919 - 3000);
+        img = testutil::labelImage(w->texRow1);
+        QCOMPARE(img.size(), QSize(1919, 30));
+        QVERIFY(qAbs(fInkMid(img) - (1500 - 1081)) < 20);
+    }
+
+    void hiddenLineOfAnySizeDrawsNoPicture() {
+        w->objRow3.show = false;
+        w->objRow3.text = "Hidden";
+        w->texRow3->setGeometry(0, 60, 1918, 30);
+        w->fRowsTextDraw(3);
+        QVERIFY(w->texRow3->pixmap().isNull());
+    }
+
+    // A line of a million characters makes the display far wider than the screen; no picture
+    // grows past the screen, and the lines hidden by the next, smaller file paint nothing.
+    void longLineThenSmallFile() {
+        QTemporaryDir tmpDir;
+        QFile oLong(tmpDir.filePath("long.txt"));
+        QVERIFY(oLong.open(QIODevice::WriteOnly));
+        oLong.write(QByteArray("Word ").repeated(200000) + "\\two\\three\\four\n");
+        oLong.close();
+        QFile oSmal(tmpDir.filePath("small.srt"));
+        QVERIFY(oSmal.open(QIODevice::WriteOnly));
+        oSmal.write("1\n00:00:01,000 --> 00:00:02,000\nOne\n");
+        oSmal.close();
+        for (const char* sName : {"long.txt", "small.srt"}) {
+            readerutil::ModalCount oMess;
+            QVERIFY(w->fFileOpen(tmpDir.filePath(sName)));
+            for (int n = 1; n <= 4; ++n) {
+                const QPixmap pPict = w->fRowsLabe(n)->pixmap();
+                QVERIFY2(pPict.width() <= 1920 && pPict.height() <= 1080, sName);
+                QCOMPARE(pPict.isNull(), !w->fRowsLine(n).show);
+            }
+        }
+        QVERIFY(w->fraRows->width() > 1920 || w->texRow2->width() > 1920);
+        QVERIFY(!w->objRow2.show);
     }
 
     void secondLineOptions_data() {

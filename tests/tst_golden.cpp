@@ -16,6 +16,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -162,6 +165,11 @@ private slots:
         QTest::newRow("after a file with problems")
             << QStringList{"srt-problems.srt", "no-such-file.srt"} << 1;
         QTest::newRow("before a clean file") << QStringList{"no-such-file.txt", "srt-basic.srt"} << 0;
+        // Opening a pipe would wait for a writer for ever.
+        static QTemporaryDir s_tmp;
+        const QString sPipe = s_tmp.filePath("x.srt");
+        if (!QFileInfo(sPipe).exists()) mkfifo(QFile::encodeName(sPipe).constData(), 0600);
+        QTest::newRow("pipe before a clean file") << QStringList{sPipe, "srt-basic.srt"} << 0;
     }
     void unopened() {
         QFETCH(QStringList, sName);
@@ -176,6 +184,9 @@ private slots:
         QVERIFY(!oErro.value("error").toString().isEmpty());
         if (sName[iError].startsWith("no-such"))
             QCOMPARE(oErro.value("error").toString(), QString("No such file or directory"));
+        if (sName[iError].endsWith("/x.srt"))
+            QCOMPARE(oErro.value("error").toString(),
+                     QString("Not a regular file (a folder, a device or a pipe)."));
         for (int i = 0; i < sName.size(); ++i) {
             if (i == iError) continue;
             QFile oWant(sGold + "/" + sName[i] + ".json");
