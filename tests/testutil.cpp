@@ -142,28 +142,17 @@ int fillTitles(winMain& w, const QString& sName, const QList<QStringList>& aTitl
 
 // ---- modal boxes ----
 
-void answerModal(const QString& sText, int iIndex, int iMs) {
+void onModal(const std::function<bool(QWidget*)>& fAnswer, int iMs) {
     auto* pTimer = new QTimer(qApp);
     g_answers << pTimer;
     auto pWaited = std::make_shared<int>(0);
-    pTimer->setInterval(20);
+    const int iTick = 10;
+    pTimer->setInterval(iTick);
     QObject::connect(pTimer, &QTimer::timeout, [=]() {
-        *pWaited += 20;
+        *pWaited += iTick;
         QWidget* pModal = QApplication::activeModalWidget();
         if (pModal && pModal->isVisible()) {
-            g_lastModalText = fModalText(pModal);
-            const QList<QPushButton*> aButt = pModal->findChildren<QPushButton*>();
-            QPushButton* pHit = nullptr;
-            for (int i = 0; i < aButt.size(); ++i) {
-                if (sText.isEmpty() ? i == iIndex : aButt[i]->text() == sText) {
-                    pHit = aButt[i];
-                    break;
-                }
-            }
-            if (pHit)
-                pHit->click();
-            else
-                fModalClose(pModal);
+            if (!fAnswer(pModal)) return;
         } else if (*pWaited < iMs) {
             return;
         }
@@ -171,6 +160,24 @@ void answerModal(const QString& sText, int iIndex, int iMs) {
         pTimer->deleteLater();
     });
     pTimer->start();
+}
+
+void answerModal(const QString& sText, int iIndex, int iMs) {
+    onModal(
+        [=](QWidget* pModal) {
+            g_lastModalText = fModalText(pModal);
+            const QList<QPushButton*> aButt = pModal->findChildren<QPushButton*>();
+            for (int i = 0; i < aButt.size(); ++i) {
+                if (sText.isEmpty() ? i == iIndex : aButt[i]->text() == sText) {
+                    aButt[i]->click();
+                    return true;
+                }
+            }
+            // No such button: closed, so the test sees its own answer fail rather than a wait.
+            fModalClose(pModal);
+            return true;
+        },
+        iMs);
 }
 
 QString lastModalText() {

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <type_traits>
 
 class QFont;
@@ -49,6 +50,12 @@ int openTitles(winMain& w, const QString& sPath);
 int fillTitles(winMain& w, const QString& sName, const QList<QStringList>& aTitl);
 
 // ---- modal boxes ----
+
+/// Hands the next modal dialog to fAnswer from the event loop while the dialog runs, again on
+/// later ticks as long as fAnswer returns false (waiting for the focus, say); returns at once.
+/// Gives up when no dialog came within iMs, and at the end of the test function. A dialog that
+/// fAnswer never ends is left to the watchdog, and so fails the test.
+void onModal(const std::function<bool(QWidget*)>& fAnswer, int iMs = 5000);
 
 /// Answers the next modal dialog that opens: clicks its push button whose text is sText, or,
 /// with an empty text, the button at index iIndex in creation order. Returns at once; the answer

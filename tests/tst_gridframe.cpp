@@ -68,7 +68,7 @@ private slots:
         dia->fGridSizeInit(300, 12, 0);
         QCOMPARE(dia->iW, 500);
         QCOMPARE(dia->width(), 500);
-        QCOMPARE(dia->iX, (dia->iPr - 500) / 2);
+        QCOMPARE(dia->iX, (1919 - 500) / 2);
         QCOMPARE(w->griText->width(), 500 - 81);
         QCOMPARE(w->butGridInfo->x(), 500 - 69);
         QCOMPARE(w->butGridLink->x(), 500 - 39);
@@ -89,7 +89,7 @@ private slots:
         fUnlink();
         dia->iX = iLeft;
         dia->fGridSizeInit(800, 12, 2);
-        QCOMPARE(dia->iX, bCros ? (dia->iPr - 800) / 2 : iLeft);
+        QCOMPARE(dia->iX, bCros ? (1919 - 800) / 2 : iLeft);
         QCOMPARE(dia->x(), dia->iX);
     }
 

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -68,40 +67,28 @@ struct BoxShot {
     bool bModal = false;
 };
 
-// Waits from the event loop for the message box, records it, then lets fAnswer end it.
-// The answer may return false to be called again later (waiting for the focus, say).
+// Records the message box once it runs, then lets fAnswer end it. The answer may return false
+// to be called again later (waiting for the focus, say).
 void fOnBox(BoxShot* pShot, std::function<bool(QDialog*)> fAnswer) {
-    auto* pTimer = new QTimer(qApp);
-    auto pWaited = std::make_shared<int>(0);
-    pTimer->setInterval(10);
-    QObject::connect(pTimer, &QTimer::timeout, [=]() {
-        *pWaited += 10;
-        auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (pBox && pBox->isVisible()) {
-            auto* pMess = static_cast<messSkin*>(pBox);
-            pShot->qSize = pBox->size();
-            pShot->qPos = pBox->pos();
-            pShot->pParent = pBox->parentWidget();
-            pShot->bModal = pBox->isModal();
-            pShot->sLines = pMess->labMess->text().split('\n');
-            pShot->qMess = pMess->labMess->geometry();
-            pShot->aButt.clear();
-            pShot->sButt.clear();
-            const QList<QPushButton*> aButt = pBox->findChildren<QPushButton*>();
-            for (int i = 0; i < aButt.size(); ++i) {
-                pShot->aButt << aButt[i]->geometry();
-                pShot->sButt << aButt[i]->text();
-                if (pBox->focusWidget() == aButt[i]) pShot->iFocus = i;
-            }
-            if (!fAnswer(pBox) && *pWaited < 5000) return;
-            if (pBox->isVisible()) pBox->reject();
-        } else if (*pWaited < 5000) {
-            return;
+    testutil::onModal([=](QWidget* pModal) {
+        auto* pBox = qobject_cast<messSkin*>(pModal);
+        if (!pBox) return false;
+        pShot->qSize = pBox->size();
+        pShot->qPos = pBox->pos();
+        pShot->pParent = pBox->parentWidget();
+        pShot->bModal = pBox->isModal();
+        pShot->sLines = pBox->labMess->text().split('\n');
+        pShot->qMess = pBox->labMess->geometry();
+        pShot->aButt.clear();
+        pShot->sButt.clear();
+        const QList<QPushButton*> aButt = pBox->findChildren<QPushButton*>();
+        for (int i = 0; i < aButt.size(); ++i) {
+            pShot->aButt << aButt[i]->geometry();
+            pShot->sButt << aButt[i]->text();
+            if (pBox->focusWidget() == aButt[i]) pShot->iFocus = i;
         }
-        pTimer->stop();
-        pTimer->deleteLater();
+        return fAnswer(pBox);
     });
-    pTimer->start();
 }
 
 bool fClickButton(QDialog* pBox, int iIndex) {
