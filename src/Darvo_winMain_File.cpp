@@ -34,7 +34,9 @@ void winMain::fFileDial() {
     gFileDial = true;
     diaFile = new diaFileSkin(winWind, fraMenu, fL("diaFile"), fL("diaFileFolder"), fL("diaFileName"),
                               fL("diaFileType"));
-    connect(diaFile, &diaFileSkin::sFileGet, this, &winMain::fFileDialRepo);
+    // Queued: the file is read once the picker's own confirm has returned, so a box shown while
+    // reading cannot delete the closed picker from under it.
+    connect(diaFile, &diaFileSkin::sFileGet, this, &winMain::fFileDialRepo, Qt::QueuedConnection);
     connect(diaFile, &diaFileSkin::sClosed, this, &winMain::fFileDialCanc);
 }
 

@@ -2,13 +2,16 @@
 
 #include "Darvo_winMain.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -297,6 +300,22 @@ QString textOfWidth(const QFont& qFont, int iPixels) {
         }
     }
     return QString();
-}
+
+    QString checkerPath() {
+        const QString sEnv = qEnvironmentVariable("DARVO_CHECK");
+        if (!sEnv.isEmpty()) return sEnv;
+        return QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath("darvo-check");
+    }
+
+    int runChecker(const QStringList& sArgs, QByteArray& aOut) {
+        QProcess oProc;
+        QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
+        oEnv.insert("QT_QPA_PLATFORM", "offscreen");
+        oProc.setProcessEnvironment(oEnv);
+        oProc.start(checkerPath(), sArgs);
+        if (!oProc.waitForFinished(60000) || oProc.exitStatus() != QProcess::NormalExit) return -1;
+        aOut = oProc.readAllStandardOutput();
+        return oProc.exitCode();
+    }
 
 } // namespace testutil

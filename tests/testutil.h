@@ -118,6 +118,13 @@ bool keepsCaseHooks(const QObject& tc);
 /// Boxes the watchdog closed since the last check, then forgets them.
 QStringList takeUnanswered();
 
+/// The file checker of this build (beside the test folder), unless DARVO_CHECK names another.
+QString checkerPath();
+
+/// Runs the checker with sArgs on the offscreen platform; its exit code (-1 when it did not end
+/// normally within a minute) and its standard output in aOut.
+int runChecker(const QStringList& sArgs, QByteArray& aOut);
+
 } // namespace testutil
 
 /// Test entry: isolated home, the program's style, a watchdog for stray modal boxes.

@@ -2,13 +2,16 @@
 // alone, and every .list there (files read one after another in one run), gives exactly the
 // lines of its NAME.json (x.srt -> x.srt.json). scripts/update-golden.sh writes those files again after a
 // wanted change. Also the checker's exit status, its answer for a file it cannot open, and its
-// plain report.
+// plain report. First, that the tests measure in the fonts the setup installs and no other.
 #include "testutil.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,13 +20,6 @@
 namespace {
 
 const QString sGold = QStringLiteral(DARVO_SOURCE_DIR) + "/tests/golden";
-
-// The checker beside the test folder of the build, unless DARVO_CHECK names another.
-QString fCheckPath() {
-    const QString sEnv = qEnvironmentVariable("DARVO_CHECK");
-    if (!sEnv.isEmpty()) return sEnv;
-    return QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath("darvo-check");
-}
 
 // The arguments of one case: the file itself, or the files a .list names, one a line.
 QStringList fCaseFiles(const QString& sCase) {
@@ -71,7 +67,7 @@ int fCheck(const QStringList& sOpts, const QStringList& sName, QByteArray& aOut,
     else
         oEnv.insert("QT_QPA_PLATFORM", "offscreen");
     oProc.setProcessEnvironment(oEnv);
-    oProc.start(fCheckPath(), sArgs);
+    oProc.start(testutil::checkerPath(), sArgs);
     if (!oProc.waitForFinished(60000) || oProc.exitStatus() != QProcess::NormalExit) return -1;
     aOut = oProc.readAllStandardOutput();
     return oProc.exitCode();
@@ -84,7 +80,41 @@ class tst_golden : public testutil::TestCase {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(QFileInfo(fCheckPath()).isExecutable(), qPrintable("no checker at " + fCheckPath()));
+        QVERIFY2(QFileInfo(testutil::checkerPath()).isExecutable(),
+                 qPrintable("no checker at " + testutil::checkerPath()));
+    }
+
+    // tests/fonts.conf.in, given by ctest in FONTCONFIG_FILE and inherited by the checker: the
+    // widths of the golden files hold only where exactly these fonts are seen. A config that
+    // does not load, a missing package or an extra font of the machine shows here first.
+    void fontsOfTheSetupOnly() {
+        QVERIFY2(qEnvironmentVariable("FONTCONFIG_FILE").endsWith("/fonts.conf"),
+                 "run through ctest, which names the tests' fonts.conf in FONTCONFIG_FILE");
+        // Qt adds its own three generic names to fontconfig's families.
+        QCOMPARE(QFontDatabase::families(),
+                 (QStringList{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Monospace", "Sans Serif",
+                              "Serif", "WenQuanYi Micro Hei", "WenQuanYi Micro Hei Mono"}));
+        // What DejaVu lacks is drawn in the CJK face, not as missing-glyph boxes.
+        QFont qFont = QApplication::font();
+        qFont.setPointSize(22);
+        QCOMPARE(QFontMetrics(qFont).horizontalAdvance("日本語"),
+                 QFontMetrics(QFont("WenQuanYi Micro Hei", 22)).horizontalAdvance("日本語"));
+    }
+
+    // The families Qt asks for resolve to one installed face each, whatever the machine prefers.
+    void genericFamilies_data() {
+        QTest::addColumn<QString>("sAsked");
+        QTest::addColumn<QString>("sFami");
+        QTest::newRow("application font") << QApplication::font().family() << QString("DejaVu Sans");
+        QTest::newRow("sans-serif") << QString("sans-serif") << QString("DejaVu Sans");
+        QTest::newRow("serif") << QString("serif") << QString("DejaVu Serif");
+        QTest::newRow("monospace") << QString("monospace") << QString("DejaVu Sans Mono");
+        QTest::newRow("a family not installed") << QString("Helvetica") << QString("DejaVu Sans");
+    }
+    void genericFamilies() {
+        QFETCH(QString, sAsked);
+        QFETCH(QString, sFami);
+        QCOMPARE(QFontInfo(QFont(sAsked, 11)).family(), sFami);
     }
 
     void matchesGolden_data() {
@@ -166,6 +196,7 @@ private slots:
         // fonts decide ("pixels" of the --json output).
         QTest::addColumn<QStringList>("sWide");
 
+        // Both lines of title 8 rank first and second: the second is not listed again.
         QTest::newRow("SubRip with problems")
             << QStringList{"srt-problems.srt"} << 1
             << QStringList{"File name srt-problems.srt",
@@ -176,7 +207,7 @@ private slots:
                            "Problems found in title file 3 (file line 9) - Title number · read: 4, expected: "
                            "3",
                            "8 (file line 28) - Text line · line length > 99 char."}
-            << QStringList{} // Both lines of title 8 rank first and second: the second is not listed again.
+            << QStringList{}
             << QStringList{"Widest lines (in decreasing order) 7 - 2 ({0} pix) (100 c.)",
                            "6 - 1 ({2} pix) (34 c.)",
                            "3 - 1 ({3} pix) (25 c.)",

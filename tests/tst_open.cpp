@@ -8,6 +8,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -253,9 +256,9 @@ private slots:
         const QPoint qAt = pView->visualRect(fItem(dia, "a.srt")).center();
         QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, qAt);
         QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, qAt);
+        QTRY_COMPARE(w.gFile, tmpDir.filePath("a.srt"));
         QVERIFY(!w.gFileDial);
         QVERIFY(!w.g1rst);
-        QCOMPARE(w.gFile, tmpDir.filePath("a.srt"));
         QVERIFY(w.gSrtx);
         QCOMPARE(w.gRowsMaxi, 2);
         QCOMPARE(w.griText->item(1, 3)->text(), QString("Hello"));
@@ -285,6 +288,63 @@ private slots:
         // SubRip: one title with its times; text: every file line a title of its own.
         QCOMPARE(w.griText->item(1, 1)->text(), QString(bSrtx ? "00:00:01,000" : ""));
         QCOMPARE(w.griText->item(1, 3)->text(), QString(bSrtx ? "Hello" : "1"));
+    }
+
+    // The checker reads a file as the program does when the operator picks it: the same grid,
+    // the same problems, the same widest lines.
+    void checkerSeesWhatPickerOpens_data() {
+        QTest::addColumn<QString>("sName");
+        for (const char* sName :
+             {"srt-problems.srt", "srt-stop-five.srt", "text-basic.txt", "wide.txt", "enc-utf8.txt"})
+            QTest::newRow(sName) << QString(sName);
+    }
+    void checkerSeesWhatPickerOpens() {
+        QFETCH(QString, sName);
+        const QString sGold = QStringLiteral(DARVO_SOURCE_DIR) + "/tests/golden";
+        QByteArray aOut;
+        const int iExit = testutil::runChecker({"--json", sGold + "/" + sName}, aOut);
+        QVERIFY2(iExit == 0 || iExit == 1, aOut.constData());
+        const QJsonObject oWant = QJsonDocument::fromJson(aOut).object();
+        QVERIFY(!oWant.isEmpty());
+
+        winMain w;
+        w.show();
+        w.fFileDial();
+        QPointer<diaFileSkin> dia = w.diaFile;
+        QVERIFY(dia);
+        // A file with problems ends in one notice.
+        if (!oWant["problems"].toArray().isEmpty()) testutil::answerModal(w.fL("butOkOk"));
+        // The operator's choice, as the picker's own confirm button makes it.
+        dia->diaFile->selectFile(sGold + "/" + sName);
+        QPushButton* butOkok = fButt(dia, QDialogButtonBox::AcceptRole);
+        QVERIFY(butOkok);
+        QTRY_VERIFY(butOkok->isEnabled());
+        butOkok->click();
+        QTRY_VERIFY(dia.isNull());
+        QTRY_COMPARE(w.gFile, sGold + "/" + sName);
+
+        QJsonArray aRows;
+        for (int iR = 0; iR < w.griText->rowCount(); ++iR) {
+            QJsonArray aCell;
+            for (int iC = 0; iC < 7; ++iC)
+                aCell << (w.griText->item(iR, iC) ? w.griText->item(iR, iC)->text() : QString());
+            aRows << aCell;
+        }
+        QCOMPARE(aRows, oWant["rows"].toArray());
+        QJsonArray aProb;
+        for (const QString& s : w.gFileErro.split('|').mid(1)) aProb << s;
+        QCOMPARE(aProb, oWant["problems"].toArray());
+        const QJsonArray aWide = oWant["widest"].toArray();
+        for (int i = 0; i < aWide.size(); ++i) {
+            const QJsonObject o = aWide[i].toObject();
+            QCOMPARE(w.gFileMaxiRows[i], o["row"].toInt());
+            QCOMPARE(w.gFileMaxiColo[i], o["column"].toInt());
+            QCOMPARE(w.gFileMaxiLine[i], o["reference"].toInt());
+            QCOMPARE(w.gFileMaxiLeng[i], o["pixels"].toInt());
+            QCOMPARE(w.gFileMaxiGrid[i], o["gridPixels"].toInt());
+            QCOMPARE(w.gFileMaxiChar[i], o["chars"].toInt());
+        }
+        QCOMPARE(w.fFileEncoText(), oWant["encoding"].toString());
     }
 
     // A choice without a path leaves the loaded file, and the name its log and save use, alone.

@@ -164,9 +164,6 @@ void TestReaderText::encoding_data() {
         << "enc_utf8_quote.txt" << false << "UTF8" << QStringList{QString::fromUtf8("It\u2019s late.")};
     QTest::newRow("latin1_e_acute") << "enc_latin1_eacute.txt" << true << "ANSI"
                                     << QStringList{QString::fromUtf8("Caf\u00e9 cr\u00e8me")};
-    // C0 AA would be "*" written in two bytes: not valid UTF-8.
-    QTest::newRow("overlong_pair_is_latin1")
-        << "enc_latin1_overlong.txt" << true << "ANSI" << QStringList{QString::fromUtf8("Star\u00c0\u00aa")};
     QTest::newRow("latin1_a_tilde") << "enc_latin1_atilde.txt" << true << "ANSI"
                                     << QStringList{QString::fromUtf8("S\u00c3O PAULO")};
     QTest::newRow("utf8_greek") << "enc_utf8_greek.txt" << false << "UTF8"

@@ -1,0 +1,96 @@
+// Title-file text on its own, without a main window: the UTF-8 test, byte order marks, line ends
+// and the measure of very long lines.
+#include "Darvo_fileText.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QTest>
+
+class TestFileText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void utf8_data() {
+        QTest::addColumn<QByteArray>("aByte");
+        QTest::addColumn<bool>("bUtf8");
+        QTest::newRow("ascii only has no multi-byte sequence") << QByteArray("plain text\n") << false;
+        QTest::newRow("e acute") << QByteArray("caf\xC3\xA9") << true;
+        QTest::newRow("right single quote") << QByteArray("it\xE2\x80\x99s") << true;
+        QTest::newRow("four-byte emoji") << QByteArray("\xF0\x9F\x98\x80") << true;
+        QTest::newRow("latin-1 e acute") << QByteArray("caf\xE9") << false;
+        QTest::newRow("overlong pair C0 AA") << QByteArray("a\xC0\xAA") << false;
+        QTest::newRow("overlong three-byte slash") << QByteArray("\xE0\x80\xAF") << false;
+        QTest::newRow("surrogate D800") << QByteArray("\xED\xA0\x80") << false;
+        QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
+        QTest::newRow("sequence cut at the end") << QByteArray("caf\xC3") << false;
+        QTest::newRow("lone continuation byte") << QByteArray("a\x80z") << false;
+        QTest::newRow("valid then invalid") << QByteArray("\xC3\xA9\xE9") << false;
+    }
+    void utf8() {
+        QFETCH(QByteArray, aByte);
+        QFETCH(bool, bUtf8);
+        QCOMPARE(fFileUtf8(aByte), bUtf8);
+        QCOMPARE(fFileCode(aByte).sName, QString(bUtf8 ? "UTF8" : "ANSI"));
+    }
+
+    void byteOrderMarks_data() {
+        QTest::addColumn<QByteArray>("aByte");
+        QTest::addColumn<QString>("sName");
+        QTest::addColumn<QString>("sText");
+        QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBFok") << "UTF8"
+                               << "ok";
+        QTest::newRow("utf-16 le") << QByteArray("\xFF\xFEo\0k\0", 6) << "UTF16"
+                                   << "ok";
+        QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\0o\0k", 6) << "UTF16"
+                                   << "ok";
+        QTest::newRow("utf-32 le, not utf-16") << QByteArray("\xFF\xFE\0\0o\0\0\0", 8) << "UTF32"
+                                               << "o";
+        QTest::newRow("utf-32 be") << QByteArray("\0\0\xFE\xFF\0\0\0o", 8) << "UTF32"
+                                   << "o";
+        QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << "UTF8"
+                                    << "";
+        QTest::newRow("latin-1") << QByteArray("\xE9t\xE9") << "ANSI" << QString::fromUtf8("été");
+    }
+    void byteOrderMarks() {
+        QFETCH(QByteArray, aByte);
+        QFETCH(QString, sName);
+        QFETCH(QString, sText);
+        const objFileCode oCode = fFileCode(aByte);
+        QCOMPARE(oCode.sName, sName);
+        QCOMPARE(fFileDeco(aByte, oCode), sText);
+    }
+
+    void lines_data() {
+        QTest::addColumn<QString>("sText");
+        QTest::addColumn<QStringList>("aWant");
+        QTest::newRow("empty") << "" << QStringList();
+        QTest::newRow("LF") << "a\nb\n" << QStringList{"a", "b"};
+        QTest::newRow("CR LF") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("lone CR") << "a\rb\r" << QStringList{"a", "b"};
+        QTest::newRow("mixed, last line without an end") << "a\r\n\rb\nc" << QStringList{"a", "", "b", "c"};
+        QTest::newRow("LF CR is two ends") << "a\n\rb" << QStringList{"a", "", "b"};
+        QTest::newRow("blank lines kept") << "\n\n" << QStringList{"", ""};
+    }
+    void lines() {
+        QFETCH(QString, sText);
+        QFETCH(QStringList, aWant);
+        QStringList aGot;
+        for (QStringView s : fFileLines(sText)) aGot << s.toString();
+        QCOMPARE(aGot, aWant);
+    }
+
+    void longLinesMeasureInPieces() {
+        const QFontMetrics qMetr(QFont("DejaVu Sans", 22));
+        QCOMPARE(fFileWidt(qMetr, QString()), 0);
+        const QString sPiec(1000, QChar('W'));
+        const int iPiec = fFileWidt(qMetr, sPiec);
+        QVERIFY(iPiec > 0);
+        // Two million characters: far past the library's own limit, still growing with the text.
+        const int iLong = fFileWidt(qMetr, sPiec.repeated(2000));
+        QVERIFY(iLong > 1000 * iPiec);
+        QVERIFY(iLong <= 2000 * iPiec + 2000);
+    }
+};
+
+QTEST_MAIN(TestFileText)
+#include "tst_filetext.moc"
