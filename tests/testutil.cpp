@@ -300,22 +300,23 @@ QString textOfWidth(const QFont& qFont, int iPixels) {
         }
     }
     return QString();
+}
 
-    QString checkerPath() {
-        const QString sEnv = qEnvironmentVariable("DARVO_CHECK");
-        if (!sEnv.isEmpty()) return sEnv;
-        return QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath("darvo-check");
-    }
+QString checkerPath() {
+    const QString sEnv = qEnvironmentVariable("DARVO_CHECK");
+    if (!sEnv.isEmpty()) return sEnv;
+    return QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath("darvo-check");
+}
 
-    int runChecker(const QStringList& sArgs, QByteArray& aOut) {
-        QProcess oProc;
-        QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
-        oEnv.insert("QT_QPA_PLATFORM", "offscreen");
-        oProc.setProcessEnvironment(oEnv);
-        oProc.start(checkerPath(), sArgs);
-        if (!oProc.waitForFinished(60000) || oProc.exitStatus() != QProcess::NormalExit) return -1;
-        aOut = oProc.readAllStandardOutput();
-        return oProc.exitCode();
-    }
+int runChecker(const QStringList& sArgs, QByteArray& aOut) {
+    QProcess oProc;
+    QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
+    oEnv.insert("QT_QPA_PLATFORM", "offscreen");
+    oProc.setProcessEnvironment(oEnv);
+    oProc.start(checkerPath(), sArgs);
+    if (!oProc.waitForFinished(60000) || oProc.exitStatus() != QProcess::NormalExit) return -1;
+    aOut = oProc.readAllStandardOutput();
+    return oProc.exitCode();
+}
 
 } // namespace testutil
