@@ -69,7 +69,6 @@ protected:
     }
 
 private slots:
-
     void screenRecords() {
         QCOMPARE(w->objWind.widt, 1920);
         QCOMPARE(w->objWind.heig, 1080);

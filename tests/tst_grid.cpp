@@ -54,7 +54,6 @@ protected:
     void fClean() override { w.reset(); }
 
 private slots:
-
     void creationBuildsFrameTableAndBar() {
         diaGridSkin* dia = w->diaGrid;
         const int iW = w->width() - 2;

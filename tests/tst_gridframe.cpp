@@ -60,7 +60,6 @@ protected:
     }
 
 private slots:
-
     // ---- size ----
 
     void widthAtLeast500() {
