@@ -25,7 +25,7 @@ QStringList firstLines(const winMain& w) {
 
 } // namespace
 
-class TestReaderOdd : public QObject {
+class TestReaderOdd : public testutil::TestCase {
     Q_OBJECT
 
     QTemporaryDir tmpDir;
@@ -121,11 +121,10 @@ private slots:
         w.fApplScre(16000, 1080);
         if (iMaxi > 0) w.gFileTitlMaxi = iMaxi;
         const QString sPath = fPath(sFile);
-        readerutil::ModalCount oMess;
-        QCOMPARE(w.fFileOpen(sPath), sFail.isEmpty());
+        const int nMess = testutil::openTitles(w, sPath);
         QCOMPARE(w.gFileFail, sFail);
         if (!sFail.isEmpty()) {
-            QCOMPARE(oMess.count(), 1);
+            QCOMPARE(nMess, 1);
             QCOMPARE(testutil::lastModalText(), "Can't read file:\n" + sPath + "\n" + sFail);
             // Nothing of a refused file stays: no titles, no problems, no tag carried on.
             QVERIFY(w.griText->rowCount() <= 2);
@@ -133,7 +132,7 @@ private slots:
             QVERIFY(!w.bI);
             return;
         }
-        QCOMPARE(oMess.count(), sProb.isEmpty() ? 0 : 1);
+        QCOMPARE(nMess, sProb.isEmpty() ? 0 : 1);
         QCOMPARE(w.fFileEncoText(), sEnco);
         QCOMPARE(firstLines(w), sLine);
         QCOMPARE(w.gFileErro.split('|').mid(1), sProb);

@@ -24,19 +24,21 @@ QPushButton* fConfirm(QDialog* dia) {
 
 } // namespace
 
-class TestShed : public QObject {
+class TestShed : public testutil::TestCase {
     Q_OBJECT
     winMain* w = nullptr;
 
-private slots:
-    void init() {
+protected:
+    void fInit() override {
         w = new winMain;
         w->show();
     }
-    void cleanup() {
+    void fClean() override {
         delete w;
         w = nullptr;
     }
+
+private slots:
 
     // Keys move the display by 1 or, with Shift, by 5, never closer than 1 to an edge of the
     // screen. iFrom and iWant count from the far limit (screen - frame - 1) when bFar.

@@ -50,7 +50,7 @@ QImage fIcon(const QIcon& qIcon) {
 
 } // namespace
 
-class TestStep : public QObject {
+class TestStep : public testutil::TestCase {
     Q_OBJECT
     winMain* w = nullptr;
 
@@ -64,8 +64,8 @@ class TestStep : public QObject {
         }
     }
 
-private slots:
-    void init() {
+protected:
+    void fInit() override {
         w = new winMain;
         w->show();
         w->winFram->activateWindow();
@@ -76,10 +76,12 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
         QCOMPARE(w->griText->currentRow(), 0);
     }
-    void cleanup() {
+    void fClean() override {
         delete w;
         w = nullptr;
     }
+
+private slots:
 
     // Every pair of keys steps alike: titles and empty lines in turn, the same title again when
     // the direction changes on an empty line.
