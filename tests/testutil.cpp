@@ -302,6 +302,16 @@ QString textOfWidth(const QFont& qFont, int iPixels) {
     return QString();
 }
 
+void WindowCase::fInit() {
+    w = new winMain;
+    w->show();
+}
+
+void WindowCase::fClean() {
+    delete w;
+    w = nullptr;
+}
+
 QString checkerPath() {
     const QString sEnv = qEnvironmentVariable("DARVO_CHECK");
     if (!sEnv.isEmpty()) return sEnv;

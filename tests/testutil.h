@@ -112,6 +112,16 @@ private slots:
     void cleanup();
 };
 
+/// A test case with a fresh, shown main window `w` for every test function.
+class WindowCase : public TestCase {
+    Q_OBJECT
+
+protected:
+    winMain* w = nullptr;
+    void fInit() override;
+    void fClean() override;
+};
+
 /// False (with a message) when tc's class declares init() or cleanup() slots of its own.
 bool keepsCaseHooks(const QObject& tc);
 

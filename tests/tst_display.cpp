@@ -41,10 +41,8 @@ int fCount(const QImage& img, const std::function<bool(QRgb)>& fTest) {
 
 } // namespace
 
-class TestDisplay : public testutil::TestCase {
+class TestDisplay : public testutil::WindowCase {
     Q_OBJECT
-
-    winMain* w = nullptr;
 
     // One wide line on a black background, in white, as the drawing tests use it.
     QImage fDraw(const QString& sText, int iVert = 1, int iOutl = 0, double dRota = 0.0) {
@@ -58,16 +56,6 @@ class TestDisplay : public testutil::TestCase {
         w->texRow1->setGeometry(0, 0, 600, 100);
         w->fRowsTextDraw(1);
         return testutil::labelImage(w->texRow1);
-    }
-
-protected:
-    void fInit() override {
-        w = new winMain;
-        w->show();
-    }
-    void fClean() override {
-        delete w;
-        w = nullptr;
     }
 
 private slots:

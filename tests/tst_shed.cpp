@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 QPushButton* fConfirm(QDialog* dia) {
@@ -24,19 +26,8 @@ QPushButton* fConfirm(QDialog* dia) {
 
 } // namespace
 
-class TestShed : public testutil::TestCase {
+class TestShed : public testutil::WindowCase {
     Q_OBJECT
-    winMain* w = nullptr;
-
-protected:
-    void fInit() override {
-        w = new winMain;
-        w->show();
-    }
-    void fClean() override {
-        delete w;
-        w = nullptr;
-    }
 
 private slots:
 
@@ -236,7 +227,7 @@ private slots:
         QFETCH(int, iLine);
         void (winMain::*const aSlot[])() = {&winMain::fRowsHoriLef2, &winMain::fRowsHoriRig0,
                                             &winMain::fRowsVertTop4, &winMain::fRowsVertBot0};
-        (w->*aSlot[iSlot])();
+        std::invoke(aSlot[iSlot], w);
         QCOMPARE(w->gShed, iLine);
         for (int n = 0; n <= 4; ++n) {
             const winMain::objRows& oRow = w->fRowsLine(n);

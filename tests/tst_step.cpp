@@ -50,9 +50,8 @@ QImage fIcon(const QIcon& qIcon) {
 
 } // namespace
 
-class TestStep : public testutil::TestCase {
+class TestStep : public testutil::WindowCase {
     Q_OBJECT
-    winMain* w = nullptr;
 
     // The display, the current row and the marks as one step should leave them.
     void fCheck(int iTitl, int iCurr, int iMarkRows, int iMarkEdge) {
@@ -66,8 +65,7 @@ class TestStep : public testutil::TestCase {
 
 protected:
     void fInit() override {
-        w = new winMain;
-        w->show();
+        WindowCase::fInit();
         w->winFram->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w->winFram));
         QVERIFY(w->fFileOpen(testutil::fixture("step_four.txt")));
@@ -75,10 +73,6 @@ protected:
         // Loading gives the grid the keys, on the start row.
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
         QCOMPARE(w->griText->currentRow(), 0);
-    }
-    void fClean() override {
-        delete w;
-        w = nullptr;
     }
 
 private slots:
