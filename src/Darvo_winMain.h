@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFont>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -193,6 +194,7 @@ public:
     bool gFileDial = false;        ///< file picker open
     bool gSrtx = false;            ///< the loaded file is SubRip
     QString gFileFail;             ///< why the last title file could not be read, empty when it was
+    int gFileTitlMaxi = 2000000;   ///< most titles a file may hold; one with more is refused
     QPointer<diaFileSkin> diaFile; ///< the file picker while it is open (it deletes itself on closing)
 
     /// Opens sFile as the picker's choice does: reset, type, settings source, settings window,
@@ -204,9 +206,16 @@ public:
     void fFileReadType();
     /// The settings-source step of opening; returns with the chosen settings in force.
     void fFileConf();
+    /// Largest title file read, bytes; a bigger one is refused.
+    static constexpr qint64 kFileByteMaxi = qint64(64) << 20;
+    /// Reads the bytes of sFile into aByte (empty on failure); why it cannot be read, empty when
+    /// it was. Only a regular file of at most kFileByteMaxi bytes is read.
+    QString fFileBytes(const QString& sFile, QByteArray& aByte);
+    /// The file gFile is not read: gFileFail = sWhy, and the operator is told "Can't read file:".
+    void fFileRefu(const QString& sWhy);
     /// Sets gFileEnco and gFileEncoName for the named file.
     void fFileEncoding(const QString& sFile);
-    /// Number of lines of the named file (LF, CR LF or a lone CR end a line); 0 when unreadable.
+    /// Number of lines of the named file (as fFileLineNext ends them); 0 when it cannot be read.
     int fFileSize(const QString& sFile);
 
 public slots:
@@ -358,6 +367,11 @@ public:
     void fRowsClear();
     void fRowsTextForm();
     void fRowsTextDraw(int iR);
+    /// The part of line iR's label that can be seen, inside the display and the screen, in the
+    /// label's own coordinates; its picture covers no more.
+    QRect fRowsSeen(int iR) const;
+    /// (slot) The display frame moved: draws again each line whose part on the screen changed.
+    void fRowsTextSeen();
     /// Shows (1) or hides (0) the display frame, or toggles it (-1); the bar's roll icon follows.
     void fRowsShow(int iShow);
     /// Display width for a widest line of iPixels: /1.1 truncated, made even, at least the minimum.

@@ -9,8 +9,10 @@
 
 #include <QProgressBar>
 #include <QSignalBlocker>
-
 #include <QTableWidgetItem>
+
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -31,13 +33,12 @@ QString fFileStop(int iLine, int iRows) {
 bool winMain::fFileLoad(QString& sText) {
     gFileFail.clear();
     oFile.setFileName(gFile);
-    if (!oFile.open(QIODevice::ReadOnly)) {
-        gFileFail = oFile.errorString();
-        fMessShow(fL("FileProbWarnMess") + QString("|%1|%2").arg(gFile, gFileFail), fL("butOkOk"));
+    QByteArray aByte;
+    const QString sWhy = fFileBytes(gFile, aByte);
+    if (!sWhy.isEmpty()) {
+        fFileRefu(sWhy);
         return false;
     }
-    const QByteArray aByte = oFile.readAll();
-    oFile.close();
     const objFileCode oCode = fFileCode(aByte);
     gFileEnco = oCode.enco == QStringConverter::Latin1;
     gFileEncoName = oCode.sName;
@@ -244,21 +245,25 @@ void winMain::fFileTextMeas(objFileWait& oWait) {
 void winMain::fFileRead() {
     QString sText;
     if (!fFileLoad(sText)) return;
-    std::vector<QStringView> aLine = fFileLines(sText);
-    fFileBarCrea(int(aLine.size()));
+    // One title a line: the count decides before anything is read (a file of empty lines would
+    // otherwise become millions of grid rows).
+    const qsizetype iCoun = fFileLineCoun(sText, gFileTitlMaxi);
+    if (iCoun > gFileTitlMaxi) return fFileRefu(fL("FileProbRowsMess"));
+    fFileBarCrea(int(iCoun));
 
     fFileReadStar(false);
 
     std::vector<objFileRows> aRows;
     std::vector<objFileCell> aCell;
     objFileWait oWait;
-    aRows.reserve(aLine.size());
-    oWait.aMark.reserve(aLine.size());
+    aRows.reserve(size_t(iCoun));
+    oWait.aMark.reserve(size_t(iCoun));
     int iCols = 0;
-    for (size_t n = 0; n < aLine.size(); ++n) {
-        const int iLine = int(n) + 1;
+    qsizetype iFrom = 0;
+    QStringView sLine;
+    for (int iLine = 1; fFileLineNext(sText, iFrom, sLine); ++iLine) {
         fFileBarStep(iLine);
-        const QStringList aPart = aLine[n].trimmed().toString().split(QLatin1Char('\\'), Qt::KeepEmptyParts);
+        const QStringList aPart = sLine.trimmed().toString().split(QLatin1Char('\\'), Qt::KeepEmptyParts);
         aRows.emplace_back();
         oWait.aMark.push_back({iLine, gFileErro.size()});
         // Parts beyond the fourth have no column: they are neither stored nor counted.
@@ -272,8 +277,7 @@ void winMain::fFileRead() {
         iCols = qMax(iCols, iPart);
     }
     // The file's text is not needed any more: freed before the grid holds its copies.
-    std::vector<QStringView>().swap(aLine);
-    sText.clear();
+    sText = QString();
     oWait.oWidt = fFileWidtCells(gGridFont, gRowsFont, std::move(aCell));
     fFileReadDone(aRows, iCols, oWait);
     fManuInit();
@@ -289,8 +293,10 @@ void winMain::fFileRead() {
 void winMain::fFileReadSrtx() {
     QString sText;
     if (!fFileLoad(sText)) return;
-    std::vector<QStringView> aLine = fFileLines(sText);
-    fFileBarCrea(int(aLine.size()));
+    const qsizetype iCoun = fFileLineCoun(sText, std::numeric_limits<int>::max() - 1);
+    fFileBarCrea(int(iCoun));
+    // A refused file must not pass its open tags on to the next one.
+    const bool aCarr[3] = {bB, bI, bU};
 
     fFileReadStar(true);
     // The time order is a file's own: what the previous file left must not judge this one.
@@ -299,7 +305,7 @@ void winMain::fFileReadSrtx() {
     // A title takes three lines at least (the last one two): room for the most a file can hold,
     // so the rows are never moved while they grow.
     std::vector<objFileRows> aRows;
-    aRows.reserve(aLine.size() / 3 + 1);
+    aRows.reserve(size_t(qMin<qsizetype>(iCoun / 3 + 1, gFileTitlMaxi)));
     std::vector<objFileCell> aCell;
     objFileWait oWait;
     int iStru = 1;
@@ -329,11 +335,21 @@ void winMain::fFileReadSrtx() {
         for (QString& s : sTex) s.clear();
     };
 
-    for (size_t n = 0; n < aLine.size() && bOk; ++n) {
+    bool bMany = false;
+    qsizetype iFrom = 0;
+    QStringView sView;
+    while (bOk && fFileLineNext(sText, iFrom, sView)) {
         ++iRows;
         fFileBarStep(iRows);
-        if (iStru == 1 && !sNumb.isEmpty()) fStor();
-        const QString sLine = aLine[n].trimmed().toString();
+        if (iStru == 1 && !sNumb.isEmpty()) {
+            // Stopped as soon as the count passes the limit, so a normal file pays one comparison.
+            if (aRows.size() >= size_t(gFileTitlMaxi)) {
+                bMany = true;
+                break;
+            }
+            fStor();
+        }
+        const QString sLine = sView.trimmed().toString();
         switch (iStru) {
         case 1: {
             const int iNumb = fFileSrtxVeriNumb(iRows, sLine, iLine);
@@ -385,11 +401,20 @@ void winMain::fFileReadSrtx() {
         }
         }
     }
+    sText = QString();
+    if (bMany || (!sNumb.isEmpty() && aRows.size() >= size_t(gFileTitlMaxi))) {
+        // Nothing of the refused file stays: an empty grid, no problems, no carried tags.
+        std::vector<objFileRows>().swap(aRows);
+        fFileBarDone();
+        fFileReadStar(true);
+        gRowsMaxi = griText->rowCount() - 1;
+        gWork = false;
+        bB = aCarr[0], bI = aCarr[1], bU = aCarr[2];
+        return fFileRefu(fL("FileProbRowsMess"));
+    }
     // The title at the end of the file or at the stop, closed or not.
     if (!sNumb.isEmpty()) fStor();
 
-    std::vector<QStringView>().swap(aLine);
-    sText.clear();
     oWait.oWidt = fFileWidtCells(gGridFont, gRowsFont, std::move(aCell));
     fFileReadDone(aRows, iColo, oWait);
     fAutoInit();
@@ -410,8 +435,9 @@ int winMain::fFileSrtxVeriNumb(int iRows, const QString& sText, int iLine) {
         gFileErro += fHead() + QString("expected: %1").arg(iLine) + fFileStop(iLine, iRows);
         return -1;
     }
-    bool bNumb = false;
-    int iRead = sText.toInt(&bNumb);
+    // Wholly digits first: the conversion stops at a NUL byte, so "2", NUL, "junk" would read as 2.
+    bool bNumb = std::all_of(sText.begin(), sText.end(), [](QChar c) { return c.isDigit(); });
+    int iRead = bNumb ? sText.toInt(&bNumb) : 0;
     if (!bNumb) iRead = 0;
     // The first title sets the count; each later one must follow the one before (counted wide,
     // so a file that reaches the largest int still gets its entry rather than a wrapped count).
@@ -489,7 +515,14 @@ bool winMain::fFileSrtxVeriHour(int iRows, const QString& sText, int iLine) {
 
 bool winMain::fFileSrtxVeriText(int iRows, const QString& sText, int iLine) {
     auto fHead = [&]() { return fFileHead(iLine, iRows) + "Text line · "; };
-    if (sText.size() > 99) {
+    // Characters, not code units: a pair of surrogates is one, as in the position below.
+    auto fLeng = [&]() {
+        qsizetype iLeng = sText.size();
+        for (qsizetype i = 0; i + 1 < sText.size(); ++i)
+            if (sText.at(i).isHighSurrogate() && sText.at(i + 1).isLowSurrogate()) --iLeng, ++i;
+        return iLeng;
+    };
+    if (sText.size() > 99 && fLeng() > 99) {
         gFileErro += fHead() + "line length > 99 char.";
         gWarn = true;
         return false;

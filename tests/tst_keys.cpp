@@ -89,7 +89,7 @@ bool fTaken(winMain& w, int iKey, Qt::KeyboardModifiers qMods) {
 
 } // namespace
 
-class TestKeys : public QObject {
+class TestKeys : public testutil::TestCase {
     Q_OBJECT
 
 private slots:

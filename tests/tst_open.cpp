@@ -24,12 +24,6 @@
 
 namespace {
 
-void fWrite(const QString& sPath, const QByteArray& aData) {
-    QFile oFile(sPath);
-    QVERIFY(oFile.open(QIODevice::WriteOnly));
-    oFile.write(aData);
-}
-
 const QByteArray aSrtx = "1\n00:00:01,000 --> 00:00:02,500\nHello\n\n";
 
 // The picker's file list.
@@ -80,7 +74,7 @@ protected:
 
 } // namespace
 
-class tst_open : public QObject {
+class tst_open : public testutil::TestCase {
     Q_OBJECT
 
     QTemporaryDir tmpDir;
@@ -89,7 +83,7 @@ class tst_open : public QObject {
     // A folder of title files and others, as the picker's start folder (the current one).
     void fFolder() {
         for (const char* sName : {"a.srt", "b.txt", "c.SRT", "d.doc", "e.srt.bak", "f.srt.txt"})
-            fWrite(tmpDir.filePath(sName), aSrtx);
+            testutil::writeFile(tmpDir.filePath(sName), aSrtx);
         QDir().mkdir(tmpDir.filePath("sub"));
         QVERIFY(QDir::setCurrent(tmpDir.path()));
     }

@@ -63,7 +63,7 @@ void fMouse(QWidget* w, QEvent::Type eType, const QPoint& qGlob) {
 
 } // namespace
 
-class TestPickers : public QObject {
+class TestPickers : public testutil::TestCase {
     Q_OBJECT
     std::unique_ptr<KeyTarget> wBack;
 
@@ -73,13 +73,15 @@ class TestPickers : public QObject {
         QTest::newRow("font") << true;
     }
 
-private slots:
-    void init() {
+protected:
+    void fInit() override {
         wBack = std::make_unique<KeyTarget>();
         wBack->resize(1920, 1080);
         wBack->show();
     }
-    void cleanup() { wBack.reset(); }
+    void fClean() override { wBack.reset(); }
+
+private slots:
 
     void looks_data() { fKinds(); }
     void looks() {

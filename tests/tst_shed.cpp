@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 QPushButton* fConfirm(QDialog* dia) {
@@ -24,19 +26,10 @@ QPushButton* fConfirm(QDialog* dia) {
 
 } // namespace
 
-class TestShed : public QObject {
+class TestShed : public testutil::WindowCase {
     Q_OBJECT
-    winMain* w = nullptr;
 
 private slots:
-    void init() {
-        w = new winMain;
-        w->show();
-    }
-    void cleanup() {
-        delete w;
-        w = nullptr;
-    }
 
     // Keys move the display by 1 or, with Shift, by 5, never closer than 1 to an edge of the
     // screen. iFrom and iWant count from the far limit (screen - frame - 1) when bFar.
@@ -234,7 +227,7 @@ private slots:
         QFETCH(int, iLine);
         void (winMain::*const aSlot[])() = {&winMain::fRowsHoriLef2, &winMain::fRowsHoriRig0,
                                             &winMain::fRowsVertTop4, &winMain::fRowsVertBot0};
-        (w->*aSlot[iSlot])();
+        std::invoke(aSlot[iSlot], w);
         QCOMPARE(w->gShed, iLine);
         for (int n = 0; n <= 4; ++n) {
             const winMain::objRows& oRow = w->fRowsLine(n);

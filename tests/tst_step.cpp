@@ -55,9 +55,8 @@ QImage fIcon(const QIcon& qIcon) {
 
 } // namespace
 
-class TestStep : public QObject {
+class TestStep : public testutil::WindowCase {
     Q_OBJECT
-    winMain* w = nullptr;
 
     // The display, the current row and the marks as one step should leave them.
     void fCheck(int iTitl, int iCurr, int iMarkRows, int iMarkEdge) {
@@ -69,10 +68,9 @@ class TestStep : public QObject {
         }
     }
 
-private slots:
-    void init() {
-        w = new winMain;
-        w->show();
+protected:
+    void fInit() override {
+        WindowCase::fInit();
         w->winFram->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w->winFram));
         QVERIFY(w->fFileOpen(testutil::fixture("step_four.txt")));
@@ -81,10 +79,8 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
         QCOMPARE(w->griText->currentRow(), 0);
     }
-    void cleanup() {
-        delete w;
-        w = nullptr;
-    }
+
+private slots:
 
     // Every pair of keys steps alike: titles and empty lines in turn, the same title again when
     // the direction changes on an empty line.
