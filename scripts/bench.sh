@@ -52,10 +52,16 @@ echo "One run each, time and peak memory:"
 for n in 100000 1000000; do
     for fmt in srt txt; do
         for thre in 0 1; do
-            line=$(DARVO_BENCH_THREADS=$thre "$build/bench/bench_peak" "$fmt" "$n" 2>/dev/null) || missed=1
+            read=ok
+            line=$(DARVO_BENCH_THREADS=$thre "$build/bench/bench_peak" "$fmt" "$n" 2>/dev/null) || read=failed
             ms=$(sed -n 's/.*: \([0-9]*\) ms,.*/\1/p' <<<"$line")
             peak=$(sed -n 's/.*after \([0-9.]*\) MB.*/\1/p' <<<"$line")
-            if [ "$thre" = 1 ]; then
+            if [ "$read" = failed ]; then
+                # A file refused or read short has no figure to set against a target.
+                echo "$line"
+                echo "  not every title was read: MISSED"
+                missed=1
+            elif [ "$thre" = 1 ]; then
                 echo "  1 thread: $line"
             elif [ "$n" = 100000 ]; then
                 echo "$line"
