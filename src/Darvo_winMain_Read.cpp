@@ -25,16 +25,21 @@ QString fFileStop(int iLine, int iRows) {
 
 // ---- loading, progress, start and end of a read ----
 
-bool winMain::fFileLoad(QString& sText) {
+bool winMain::fFileLoad(QString& sText, const QByteArray* pByte) {
     gFileFail.clear();
-    oFile.setFileName(gFile);
-    if (!oFile.open(QIODevice::ReadOnly)) {
-        gFileFail = oFile.errorString();
-        fMessShow(fL("FileProbWarnMess") + QString("|%1|%2").arg(gFile, gFileFail), fL("butOkOk"));
-        return false;
+    QByteArray aByte;
+    if (pByte) {
+        aByte = *pByte;
+    } else {
+        oFile.setFileName(gFile);
+        if (!oFile.open(QIODevice::ReadOnly)) {
+            gFileFail = oFile.errorString();
+            fMessShow(fL("FileProbWarnMess") + QString("|%1|%2").arg(gFile, gFileFail), fL("butOkOk"));
+            return false;
+        }
+        aByte = oFile.readAll();
+        oFile.close();
     }
-    const QByteArray aByte = oFile.readAll();
-    oFile.close();
     const objFileCode oCode = fFileCode(aByte);
     gFileEnco = oCode.enco == QStringConverter::Latin1;
     gFileEncoName = oCode.sName;
@@ -208,9 +213,9 @@ void winMain::fFileTextRank(int iGrid, int iLeng, int iChar, int iRows, int iLin
 
 // ---- text title files ----
 
-void winMain::fFileRead() {
+void winMain::fFileRead(const QByteArray* pByte) {
     QString sText;
-    if (!fFileLoad(sText)) return;
+    if (!fFileLoad(sText, pByte)) return;
     std::vector<QStringView> aLine = fFileLines(sText);
     fFileBarCrea(int(aLine.size()));
 
@@ -252,9 +257,9 @@ void winMain::fFileRead() {
 
 // ---- SubRip files ----
 
-void winMain::fFileReadSrtx() {
+void winMain::fFileReadSrtx(const QByteArray* pByte) {
     QString sText;
-    if (!fFileLoad(sText)) return;
+    if (!fFileLoad(sText, pByte)) return;
     std::vector<QStringView> aLine = fFileLines(sText);
     fFileBarCrea(int(aLine.size()));
 

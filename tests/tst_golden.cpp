@@ -148,6 +148,17 @@ private slots:
         }
     }
 
+    // A surrogate without its pair reaches the grid from a UTF-16 file; written through UTF-8 it
+    // would come out as "?", the same as a real question mark.
+    void loneSurrogate() {
+        QByteArray aOut;
+        QCOMPARE(fCheck({"--json"}, {testutil::fixture("enc_utf16le_lone.txt")}, aOut), 0);
+        QVERIFY2(aOut.contains(R"(["","","","Is it?","\ud800 alone","",""])"), aOut.constData());
+        QVERIFY2(aOut.contains("A pair \xF0\x9F\x98\x80 and a low \\udc00 end"), aOut.constData());
+        const QJsonArray aRows = QJsonDocument::fromJson(aOut).object().value("rows").toArray();
+        QCOMPARE(aRows.size(), 4);
+    }
+
     // The plain report: the rows of the file-info window, run without any display.
     void textReport_data() {
         QTest::addColumn<QStringList>("sName");
