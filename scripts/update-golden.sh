@@ -6,8 +6,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-golden}
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDARVO_TESTS=OFF -DDARVO_BENCH=OFF >/dev/null
+# The tests are configured, not built: that writes the fonts.conf the golden test measures with.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDARVO_TESTS=ON -DDARVO_BENCH=OFF >/dev/null
 cmake --build "$build" --target darvo-check -j"$(nproc)" >/dev/null
+fonts=$build/tests/fonts.conf
 gold=$root/tests/golden
 shopt -s nullglob nocaseglob
 for f in "$gold"/*.srt "$gold"/*.txt "$gold"/*.list; do
@@ -19,9 +21,9 @@ for f in "$gold"/*.srt "$gold"/*.txt "$gold"/*.list; do
             [[ -n ${line// /} ]] && files+=("$gold/$line")
         done <"$f"
     fi
-    # The same platform and screen as the test that compares them.
+    # The same platform, screen and fonts as the test that compares them.
     status=0
-    QT_QPA_PLATFORM=offscreen "$build/darvo-check" --json --screen 1920x1080 "${files[@]}" >"$f.json.new" || status=$?
+    QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$fonts "$build/darvo-check" --json --screen 1920x1080 "${files[@]}" >"$f.json.new" || status=$?
     if [ "$status" -gt 2 ]; then
         rm -f "$f.json.new"
         echo "darvo-check failed ($status) on $(basename "$f")" >&2

@@ -2,6 +2,7 @@
  * @brief Skinned window kit: icon tool buttons that keep the keyboard free for stepping.
  */
 #include "Darvo_diaButt.h"
+#include "Darvo_diaSkin.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -57,7 +58,7 @@ butToolC::butToolC(QWidget* pPare, const QPixmap& pIcon, const QString& pText, b
     : QToolButton(pPare) {
     setIcon(QIcon(pIcon));
     setText(pText.mid(1));
-    setStyleSheet("border:none;");
+    setStyleSheet(fStylWrap("border:none;"));
     setContentsMargins(0, 0, 0, 0);
     QSize qSize(28, 28); // an unknown size letter gets the grid bar's size
     switch ((pText.isEmpty() ? QChar() : pText.at(0)).unicode()) {
@@ -91,7 +92,7 @@ void butToolC::keyPressEvent(QKeyEvent* qe) {
 
 butToolX::butToolX(QWidget* wParent) : QToolButton(wParent) {
     resize(17, 17);
-    setStyleSheet("border:none;");
+    setStyleSheet(fStylWrap("border:none;"));
     setContentsMargins(0, 0, 0, 0);
     setIconSize(QSize(16, 16));
     fButtRepe(this, true);

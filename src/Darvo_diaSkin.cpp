@@ -88,7 +88,7 @@ rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : QFrame(parent) {
     iW = pWidt;
     iH = pHeig;
     fSkinLimi(fDeskSize());
-    setStyleSheet("border:none;border-radius:0px;");
+    setStyleSheet(fStylWrap("border:none;border-radius:0px;"));
     setContentsMargins(0, 0, 0, 0);
     const QPixmap pCurs(":/Imag/Darvo_curH.png");
     setCursor(pCurs.isNull() ? QCursor(Qt::SizeAllCursor)
@@ -124,7 +124,7 @@ menuSkin::menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy)
     fSkinLimi(QSize(iParW, iParH));
     if (iX == -1) iX = (iParW - iW) / 2;
     if (iY == -1) iY = iParH - iH - 1;
-    setStyleSheet("background-color:#101010;color:#ffffff;border:none;");
+    setStyleSheet(fStylWrap("background-color:#101010;color:#ffffff;border:none;"));
     setFrameShape(QFrame::NoFrame);
     setContentsMargins(0, 0, 0, 0);
     setCursor(Qt::ArrowCursor);
@@ -168,9 +168,19 @@ int fCalcPosY(int iHeig, QFrame* parMen) {
     return qBar.bottom() + 1;
 }
 
+QString fStylTips(const QString& sFami) {
+    return "QToolTip {font:normal 11px " + sFami +
+           ";background-color:#33ff33;color:#000000;border-style:outset;"
+           "border:1px solid #33ff33;padding:0px;}";
+}
+
+QString fStylWrap(const QString& sDecl) {
+    return "* {" + sDecl + "}" + fStylTips(QApplication::font().family());
+}
+
 QString fStylFram() {
-    return "font:normal 11px " + QApplication::font().family() +
-           ";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;";
+    return fStylWrap("font:normal 11px " + QApplication::font().family() +
+                     ";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;");
 }
 
 QString fStylTitl() {
@@ -235,7 +245,8 @@ void diaSkin::keyPressEvent(QKeyEvent* qe) {
 // ---- grpSkin ----
 
 grpSkin::grpSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy) : QFrame(parent) {
-    setStyleSheet("background-color:#222222;color:#ffffff;border:1px solid #222222;border-radius:3px;");
+    setStyleSheet(
+        fStylWrap("background-color:#222222;color:#ffffff;border:1px solid #222222;border-radius:3px;"));
     setMinimumSize(pWidt, pHeig);
     setMaximumSize(pWidt, pHeig);
     setContentsMargins(0, 0, 0, 0);

@@ -116,6 +116,13 @@ int fCalcPosX(int iWidt);
 /// lower half of the desktop, else just below it. Without a bar the frame is centred.
 int fCalcPosY(int iHeig, QFrame* parMen);
 
+/// The tool tip rule of the interface style sheet, in font family sFami.
+QString fStylTips(const QString& sFami);
+/// A widget's own style sheet from declarations without a selector, which style the widget and its
+/// children as before. Such declarations are a "*" rule, which a tool tip shown over the widget
+/// matches too, and the sheets of the widget a tip is shown for win over the application's whatever
+/// the selector: the tool tip rule added here keeps the tip's own look.
+QString fStylWrap(const QString& sDecl);
 /// Style sheet of a skinned dialog frame, in the application's current font.
 QString fStylFram();
 /// Style sheet of a skinned dialog's title.

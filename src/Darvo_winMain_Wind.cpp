@@ -166,7 +166,7 @@ void winMain::fWindCrea() {
 }
 
 void winMain::fWindClear() {
-    winWind->setStyleSheet("background-color:#000000;color:#ffffff;border:none;");
+    winWind->setStyleSheet(fStylWrap("background-color:#000000;color:#ffffff;border:none;"));
 }
 
 void winMain::fWindTask() {
@@ -263,11 +263,8 @@ void winMain::fWindStyle() {
         "QHeaderView::section:vertical {font:normal 11px " +
         F +
         ";background:#151515;color:#0055aa;"
-        "padding-left:1px;border:1px solid #0055aa;border-top:0px;border-left:0px;}"
-        "QToolTip {font:normal 11px " +
-        F +
-        ";background-color:#33ff33;color:#000000;border-style:outset;"
-        "border:1px solid #33ff33;padding:0px;}"
+        "padding-left:1px;border:1px solid #0055aa;border-top:0px;border-left:0px;}" +
+        fStylTips(F) +
         "QScrollBar:vertical {width:10px;background-color:#aaaaaa;margin:10 0 10 0;}"
         "QScrollBar::handle:vertical {background-color:#777777;min-height:30px;border-radius:4px;}"
         "QScrollBar::handle:hover {background-color:#0055aa;}"

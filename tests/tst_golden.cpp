@@ -2,13 +2,16 @@
 // alone, and every .list there (files read one after another in one run), gives exactly the
 // lines of its NAME.json (x.srt -> x.srt.json). scripts/update-golden.sh writes those files again after a
 // wanted change. Also the checker's exit status, its answer for a file it cannot open, and its
-// plain report.
+// plain report. First, that the tests measure in the fonts the setup installs and no other.
 #include "testutil.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,6 +82,39 @@ private slots:
     void initTestCase() {
         QVERIFY2(QFileInfo(testutil::checkerPath()).isExecutable(),
                  qPrintable("no checker at " + testutil::checkerPath()));
+    }
+
+    // tests/fonts.conf.in, given by ctest in FONTCONFIG_FILE and inherited by the checker: the
+    // widths of the golden files hold only where exactly these fonts are seen. A config that
+    // does not load, a missing package or an extra font of the machine shows here first.
+    void fontsOfTheSetupOnly() {
+        QVERIFY2(qEnvironmentVariable("FONTCONFIG_FILE").endsWith("/fonts.conf"),
+                 "run through ctest, which names the tests' fonts.conf in FONTCONFIG_FILE");
+        // Qt adds its own three generic names to fontconfig's families.
+        QCOMPARE(QFontDatabase::families(),
+                 (QStringList{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Monospace", "Sans Serif",
+                              "Serif", "WenQuanYi Micro Hei", "WenQuanYi Micro Hei Mono"}));
+        // What DejaVu lacks is drawn in the CJK face, not as missing-glyph boxes.
+        QFont qFont = QApplication::font();
+        qFont.setPointSize(22);
+        QCOMPARE(QFontMetrics(qFont).horizontalAdvance("日本語"),
+                 QFontMetrics(QFont("WenQuanYi Micro Hei", 22)).horizontalAdvance("日本語"));
+    }
+
+    // The families Qt asks for resolve to one installed face each, whatever the machine prefers.
+    void genericFamilies_data() {
+        QTest::addColumn<QString>("sAsked");
+        QTest::addColumn<QString>("sFami");
+        QTest::newRow("application font") << QApplication::font().family() << QString("DejaVu Sans");
+        QTest::newRow("sans-serif") << QString("sans-serif") << QString("DejaVu Sans");
+        QTest::newRow("serif") << QString("serif") << QString("DejaVu Serif");
+        QTest::newRow("monospace") << QString("monospace") << QString("DejaVu Sans Mono");
+        QTest::newRow("a family not installed") << QString("Helvetica") << QString("DejaVu Sans");
+    }
+    void genericFamilies() {
+        QFETCH(QString, sAsked);
+        QFETCH(QString, sFami);
+        QCOMPARE(QFontInfo(QFont(sAsked, 11)).family(), sFami);
     }
 
     void matchesGolden_data() {

@@ -1,10 +1,14 @@
 // Skinned dialogs and the message box: placement against the control bar, dragging, closing,
-// key forwarding, and the box's layout and answers.
+// key forwarding, the box's layout and answers, and the tool tips over skinned widgets.
+#include "Darvo_diaButt.h"
+#include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 #include "testutil.h"
 
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -12,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
@@ -119,6 +124,58 @@ bool fTypeKey(QDialog* pBox, Qt::Key eKey) {
     return true;
 }
 
+// The tool tip on screen, if one is.
+QLabel* fShownTip() {
+    for (QWidget* wTop : QApplication::topLevelWidgets())
+        if (wTop->inherits("QTipLabel") && wTop->isVisible()) return qobject_cast<QLabel*>(wTop);
+    return nullptr;
+}
+
+// Shows a tool tip over pOver as the widget asks for one (a grid bar button shows its own text
+// from its event handler, a widget with a tool tip its tool tip), else sText; gives back the text
+// and the picture of the tip, and hides it again.
+void fTipShot(QWidget* pOver, QString* pText, QImage* pShot) {
+    const QPoint qAt = pOver->mapToGlobal(QPoint(4, 4));
+    if (qobject_cast<butToolC*>(pOver) || !pOver->toolTip().isEmpty()) {
+        QHelpEvent qe(QEvent::ToolTip, QPoint(4, 4), qAt);
+        QApplication::sendEvent(pOver, &qe);
+    } else {
+        QToolTip::showText(qAt, *pText, pOver);
+    }
+    QLabel* pTip = nullptr;
+    QTRY_VERIFY((pTip = fShownTip()) != nullptr);
+    *pText = pTip->text();
+    *pShot = pTip->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QToolTip::hideText();
+    QTRY_VERIFY(!fShownTip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What is wrong with the colours of a tip's picture, empty when nothing: mostly the green itself,
+// the text black on it, so no pixel redder than the green (white or grey text would be) and some
+// far darker.
+QString fTipFault(const QImage& img) {
+    int nGreen = 0;
+    int iMaxRed = 0;
+    int iMinGreen = 255;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb rPix = img.pixel(x, y);
+            if (rPix == qRgb(0x33, 0xff, 0x33)) ++nGreen;
+            iMaxRed = qMax(iMaxRed, qRed(rPix));
+            iMinGreen = qMin(iMinGreen, qGreen(rPix));
+        }
+    }
+    if (nGreen <= img.width() * img.height() / 2)
+        return QString("%1 of %2 pixels green, top left %3")
+            .arg(nGreen)
+            .arg(img.width() * img.height())
+            .arg(img.pixel(0, 0), 8, 16);
+    if (iMaxRed > 0x33) return QString("a pixel with red %1: the text is not black").arg(iMaxRed);
+    if (iMinGreen >= 0x80) return QString("darkest green %1: no black text").arg(iMinGreen);
+    return QString();
+}
+
 } // namespace
 
 class TestSkin : public QObject {
@@ -207,15 +264,64 @@ private slots:
     }
 
     void styles() {
-        QCOMPARE(fStylFram(),
-                 "font:normal 11px " + QApplication::font().family() +
-                     ";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;");
+        QCOMPARE(
+            fStylFram(),
+            fStylWrap("font:normal 11px " + QApplication::font().family() +
+                      ";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;"));
         QCOMPARE(fStylTitl(), QString("font:bold;color:#0055aa;padding-left:10px;"));
         QVERIFY(fStylClos().startsWith("QToolButton {image:url(:/Imag/Darvo_clos.png);"));
         grpSkin g(wBack, 120, 80, 10, 40);
         QCOMPARE(g.geometry(), QRect(10, 40, 120, 80));
         QVERIFY(g.isVisible());
         QCOMPARE(g.maximumSize(), QSize(120, 80));
+    }
+
+    // ---- tool tips ----
+
+    // Green with black text in every window: a tip over a skinned widget, which inherits that
+    // widget's style sheets, looks exactly like one over a widget without any.
+    void toolTipsAreGreen_data() {
+        QTest::addColumn<QString>("sOver");
+        QTest::newRow("grid bar button") << QString("butGridInfo");
+        QTest::newRow("display frame") << QString("fraRows");
+        QTest::newRow("control bar") << QString("fraMenu");
+        QTest::newRow("skinned dialog") << QString("diaSkin");
+        QTest::newRow("file picker button") << QString("diaFileSkin");
+    }
+    void toolTipsAreGreen() {
+        QFETCH(QString, sOver);
+        winMain w;
+        w.show();
+        w.fWindClear(); // the background's own sheet, as after a reset
+        w.diaGrid->show();
+        diaSkin d(w.winWind, w.fraMenu, "Settings", 400, 300, -1, -1);
+        d.show();
+        auto* f = new diaFileSkin(w.winWind, w.fraMenu, "Open", "Folder", "File", "Type");
+        QToolButton* butBack = f->diaFile->findChild<QToolButton*>("backButton");
+        QVERIFY(butBack && !butBack->toolTip().isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(w.winFram));
+        const QMap<QString, QWidget*> aOver{{"butGridInfo", w.butGridInfo},
+                                            {"fraRows", w.fraRows},
+                                            {"fraMenu", w.fraMenu},
+                                            {"diaSkin", &d},
+                                            {"diaFileSkin", butBack}};
+        QWidget* pOver = aOver.value(sOver);
+        QVERIFY(pOver && pOver->isVisible());
+
+        QString sText = "Tip";
+        QImage imgTip;
+        fTipShot(pOver, &sText, &imgTip);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(!sText.isEmpty());
+        QImage imgRefe;
+        fTipShot(wBack, &sText, &imgRefe);
+        if (QTest::currentTestFailed()) return;
+
+        QVERIFY2(fTipFault(imgTip).isEmpty(), qPrintable(fTipFault(imgTip)));
+        QVERIFY2(fTipFault(imgRefe).isEmpty(), qPrintable("reference: " + fTipFault(imgRefe)));
+        // Border, padding and font the tool tip rule's too.
+        QCOMPARE(imgTip.size(), imgRefe.size());
+        QVERIFY(imgTip == imgRefe);
     }
 
     // ---- dragging ----
