@@ -37,11 +37,14 @@ void fMust(bool bHold, const char* sWhat, const QString& sSeen = QString()) {
 void fMustProb(const winMain& w, int iLine) {
     if (w.gFileErro.isEmpty()) return;
     fMust(w.gFileErro.startsWith('|'), "problem list without a leading |", w.gFileErro);
+    // A too-wide line of a SubRip file is named by its title number, which can be any number.
     static const QRegularExpression qSrtx(QStringLiteral("^(\\d+) \\(file line (\\d+)\\) - \\S"));
-    static const QRegularExpression qText(QStringLiteral("^(\\d+) - Line is too wide$"));
+    static const QRegularExpression qWide(QStringLiteral("^(\\d+) - Line is too wide$"));
     for (const QString& sProb : w.gFileErro.mid(1).split('|')) {
-        const QRegularExpressionMatch qMatc = (w.gSrtx ? qSrtx : qText).match(sProb);
-        fMust(qMatc.hasMatch(), "problem entry of no known form", sProb);
+        const QRegularExpressionMatch qMatc = w.gSrtx ? qSrtx.match(sProb) : qWide.match(sProb);
+        fMust(qMatc.hasMatch() || (w.gSrtx && qWide.match(sProb).hasMatch()),
+              "problem entry of no known form", sProb);
+        if (!qMatc.hasMatch()) continue;
         // The file line of an entry is a line of the file.
         const qint64 iAt = qMatc.captured(w.gSrtx ? 2 : 1).toLongLong();
         fMust(iAt >= 1 && iAt <= iLine, "problem entry names no line of the file", sProb);
