@@ -15,7 +15,7 @@ class QIODevice;
 class winMain;
 
 /// Appends sText to aOut as a JSON string in UTF-8. A surrogate without its pair is written as
-/// its escape (\udxxx), so it cannot be told for a character of the text.
+/// its escape (\udxxx), so it cannot be taken for a real "?".
 void fRepoJsonText(QByteArray& aOut, QStringView sText);
 
 /// The JSON object of the file w has loaded, named sName, and a line end.
