@@ -7,7 +7,15 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QSpinBox>
 #include <QToolTip>
+
+void fSpinQuie(QSpinBox* spi, int iValu) {
+    if (!spi) return;
+    const bool bOld = spi->blockSignals(true);
+    spi->setValue(iValu);
+    spi->blockSignals(bOld);
+}
 
 namespace {
 

@@ -8,6 +8,11 @@
 #include <QString>
 #include <QToolButton>
 
+class QSpinBox;
+
+/// Sets a spin box with its signals blocked, so that no handler runs; a box not built yet is skipped.
+void fSpinQuie(QSpinBox* spi, int iValu);
+
 /// An icon tool button whose size comes from the first letter of its text: "L" 35 x 35, "M" 28 x 28,
 /// "S" 17 x 17, "R" 65 x 35; the rest of the text is its tool tip. The icon is 3 pixels smaller.
 class butToolC : public QToolButton {

@@ -1,16 +1,19 @@
 /**
- * @brief The skinned window kit: movable frames, skinned dialogs, the message box.
+ * @brief The skinned window kit: movable frames, skinned dialogs, the message box and the pickers.
  */
 #include "Darvo_diaSkin.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -333,22 +336,192 @@ void messSkin::fButN() {
     done(0);
 }
 
-// ---- file picker ----
+// ---- pickers ----
 
 namespace {
 
-// The dialog's own buttons in the look of the skinned dialogs.
-void fFileButtSkin(QPushButton* but, const QString& sText, const QString& sIcon) {
+// A dialog's own confirm or cancel button in the look of the skinned dialogs; sFont goes in
+// front of the style where the dialog's font is not the frame's.
+void fPickButt(QPushButton* but, const QString& sText, const QString& sIcon,
+               const QString& sFont = QString()) {
     if (!but) return;
     but->setText(sText);
     but->setIcon(QIcon(sIcon));
     but->setIconSize(QSize(16, 16));
     but->setStyleSheet(
-        "height:20px;width:70px;background-color:#151515;color:#ffffff;border:1px solid #0055aa;"
-        "border-radius:3px;text-align:left;padding-left:2px;");
+        sFont + "height:20px;width:70px;background-color:#151515;color:#ffffff;border:1px solid #0055aa;"
+                "border-radius:3px;text-align:left;padding-left:2px;");
+}
+
+// By role rather than by creation order: the box is where a dialog keeps its confirm and cancel
+// buttons, whatever else it creates before them.
+QPushButton* fPickRole(QDialog* dia, QDialogButtonBox::ButtonRole eRole) {
+    if (auto* pBox = dia->findChild<QDialogButtonBox*>())
+        for (QAbstractButton* but : pBox->buttons())
+            if (pBox->buttonRole(but) == eRole) return qobject_cast<QPushButton*>(but);
+    return nullptr;
 }
 
 } // namespace
+
+pickSkin::pickSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig,
+                   const QString& sStyl)
+    : QFrame(parent), parMen(menu) {
+    parWin = parent;
+    fSkinLimi(fDeskSize());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setStyleSheet(sStyl);
+    setMinimumSize(pWidt, pHeig);
+    setMaximumSize(pWidt, pHeig);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(fCalcPosX(pWidt), fCalcPosY(pHeig, menu), pWidt, pHeig);
+    labTitl = fSkinTitl(this, pTitl, pWidt);
+    butClos = fSkinClos(this, pWidt - 22);
+    connect(butClos, &QToolButton::clicked, this, &pickSkin::fGridClos);
+}
+
+void pickSkin::fPickShow(QDialog* dia) {
+    diaPick = dia;
+    dia->setCursor(Qt::ArrowCursor);
+    // This library's colour dialog needs more room than the frame's own size: the frame grows
+    // rather than cut off the dialog's confirm and cancel buttons.
+    dia->ensurePolished();
+    const QSize qMini = dia->minimumSizeHint();
+    const int iW = qMax(width(), qMini.width() + 2);
+    const int iH = qMax(height(), qMini.height() + 31);
+    if (iW != width() || iH != height()) {
+        setMinimumSize(iW, iH);
+        setMaximumSize(iW, iH);
+        setGeometry(fCalcPosX(iW), fCalcPosY(iH, parMen), iW, iH);
+        labTitl->resize(iW, labTitl->height());
+        butClos->move(iW - 22, butClos->y());
+    }
+    dia->setFixedSize(iW - 2, iH - 31);
+    dia->move(1, 30);
+    connect(dia, &QDialog::rejected, this, &pickSkin::fGridClos);
+    dia->show();
+    show();
+    raise();
+    setFocus();
+}
+
+bool pickSkin::fPickClos() {
+    if (bDone) return false;
+    bDone = true;
+    // Closing a visible dialog rejects it, which comes back here; bDone makes that a no-op.
+    if (diaPick) diaPick->close();
+    close();
+    return true;
+}
+
+void pickSkin::fGridClos() {
+    if (fPickClos()) emit sClosed();
+}
+
+void pickSkin::mousePressEvent(QMouseEvent* qe) {
+    fSkinPres(qe, iCx, iCy);
+    raise();
+    setFocus();
+}
+
+void pickSkin::keyPressEvent(QKeyEvent* qe) {
+    if (qe->key() == Qt::Key_Escape)
+        fGridClos();
+    else
+        fKeySend(parWin, qe);
+}
+
+diaColoSkin::diaColoSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QString& pColo)
+    : pickSkin(parent, menu, pTitl, 500, 380, fStylFram()) {
+    diaColo = new QColorDialog(this);
+    diaColo->setWindowFlags(Qt::SubWindow);
+    diaColo->setOption(QColorDialog::DontUseNativeDialog);
+    diaColo->setCurrentColor(QColor(pColo));
+    connect(diaColo, &QColorDialog::colorSelected, this, &diaColoSkin::fColorGet);
+
+    // Besides its confirm and cancel buttons the dialog has "Add to custom" and, in this library
+    // version, a screen colour picker before it: both get the dimmed look.
+    const QString sDimm =
+        "height:20px;width:90px;background-color:#151515;color:#555555;border:none;padding-left:2px;";
+    QPushButton* butOkok = fPickRole(diaColo, QDialogButtonBox::AcceptRole);
+    QPushButton* butCanc = fPickRole(diaColo, QDialogButtonBox::RejectRole);
+    QPushButton* butCust = nullptr;
+    for (QPushButton* but : diaColo->findChildren<QPushButton*>()) {
+        if (but == butOkok || but == butCanc) continue;
+        but->setIconSize(QSize(0, 0));
+        but->setStyleSheet(sDimm);
+        butCust = but;
+    }
+    if (butCust) butCust->setText("Add to custom");
+    fPickButt(butOkok, "Confirm", ":/Imag/Darvo_okok.png");
+    fPickButt(butCanc, "Cancel", ":/Imag/Darvo_canc.png");
+
+    diaColo->setStyleSheet(
+        "QColorDialog {background-color:#151515;border:none;}"
+        "QWidget {border:none;}"
+        "QLabel {background-color:#151515;}"
+        "QSpinBox {height:24px;color:#ffffff;border:1px solid #777777;background-color:#eeeeee;"
+        "color:#000000;}"
+        "QFocusFrame {border:1px solid #eeeeee;}");
+    fPickShow(diaColo);
+}
+
+void diaColoSkin::fColorGet(QColor qColo) {
+    if (fPickClos()) emit sColorGet(qColo);
+}
+
+void diaColoSkin::mouseMoveEvent(QMouseEvent* qe) {
+    fSkinDragEven(this, qe);
+}
+
+diaFontSkin::diaFontSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QFont& pFont)
+    : pickSkin(parent, menu, pTitl, 505, 395,
+               "background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;") {
+    const QString sFont = "font:normal 11px " + QApplication::font().family() + ";";
+    diaFont = new QFontDialog(this);
+    diaFont->setOption(QFontDialog::DontUseNativeDialog);
+    diaFont->setWindowFlags(Qt::SubWindow);
+    diaFont->setSizeGripEnabled(false);
+    diaFont->setCurrentFont(pFont);
+    connect(diaFont, &QFontDialog::fontSelected, this, &diaFontSkin::fFontGet);
+
+    fPickButt(fPickRole(diaFont, QDialogButtonBox::AcceptRole), "Confirm", ":/Imag/Darvo_okok.png", sFont);
+    fPickButt(fPickRole(diaFont, QDialogButtonBox::RejectRole), "Cancel", ":/Imag/Darvo_canc.png", sFont);
+
+    diaFont->setStyleSheet(
+        "QFontDialog {background-color:#151515;border:none;}"
+        "QWidget {border:none;}"
+        "QLabel {" +
+        sFont +
+        "background-color:#151515;}"
+        "QGroupBox {margin-top:7px;border:1px solid #555555;}"
+        "QGroupBox::title {" +
+        sFont +
+        "subcontrol-origin:margin;subcontrol-position:top left;border:none;}"
+        "QComboBox {" +
+        sFont +
+        "background-color:#cccccc;color:#000000;border:none;}"
+        "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+        "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
+        "QAbstractScrollArea {" +
+        sFont +
+        "background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+        "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
+        "selection-color:#000000;}");
+    fPickShow(diaFont);
+}
+
+void diaFontSkin::fFontGet(QFont qFont) {
+    if (fPickClos()) emit sFontGet(qFont);
+}
+
+void diaFontSkin::mouseMoveEvent(QMouseEvent* qe) {
+    fSkinDragEven(this, qe);
+}
+
+// ---- file picker ----
 
 diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QString& pFold,
                          const QString& pFile, const QString& pType)
@@ -375,18 +548,8 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     connect(diaFile, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
     connect(diaFile, &QFileDialog::rejected, this, &diaFileSkin::fGridClos);
 
-    // By role rather than by creation order: the box is where the dialog keeps both buttons.
-    QPushButton* butOkok = nullptr;
-    QPushButton* butCanc = nullptr;
-    if (auto* pBox = diaFile->findChild<QDialogButtonBox*>()) {
-        for (QAbstractButton* but : pBox->buttons()) {
-            auto* butPush = qobject_cast<QPushButton*>(but);
-            if (pBox->buttonRole(but) == QDialogButtonBox::AcceptRole && !butOkok) butOkok = butPush;
-            if (pBox->buttonRole(but) == QDialogButtonBox::RejectRole && !butCanc) butCanc = butPush;
-        }
-    }
-    fFileButtSkin(butOkok, "Confirm", ":/Imag/Darvo_okok.png");
-    fFileButtSkin(butCanc, "Cancel", ":/Imag/Darvo_canc.png");
+    fPickButt(fPickRole(diaFile, QDialogButtonBox::AcceptRole), "Confirm", ":/Imag/Darvo_okok.png");
+    fPickButt(fPickRole(diaFile, QDialogButtonBox::RejectRole), "Cancel", ":/Imag/Darvo_canc.png");
     // The dialog writes its accept label on the button again whenever the selection changes;
     // as labels, the new texts stay.
     diaFile->setLabelText(QFileDialog::Accept, "Confirm");
@@ -408,7 +571,12 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     diaFile->show();
     show();
     raise();
-    setFocus();
+    // The name field takes the keys: a name typed there must not step or hide the display.
+    // Keys that reach the frame itself still go on to the main window.
+    if (auto* ediName = diaFile->findChild<QLineEdit*>("fileNameEdit"))
+        ediName->setFocus();
+    else
+        setFocus();
 }
 
 diaFileSkin::~diaFileSkin() = default;

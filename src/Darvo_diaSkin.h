@@ -4,13 +4,17 @@
 #ifndef DARVO_DIASKIN_H
 #define DARVO_DIASKIN_H
 
+#include <QColor>
 #include <QDialog>
+#include <QFont>
 #include <QFrame>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
+class QColorDialog;
 class QFileDialog;
+class QFontDialog;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -220,6 +224,81 @@ private:
     /// Closes the dialog and the frame; false when they were closed already.
     bool fFileClos();
     bool bDone = false; ///< closed: the dialog's own rejection while closing must not report again
+};
+
+/// What the colour and font pickers share: a frame on the background window, with a title strip
+/// and a close button, around one of the library's own dialogs. Visible from construction; it
+/// deletes itself when it closes and reports exactly once, by its value signal or by sClosed,
+/// each sent after it has closed.
+class pickSkin : public QFrame, public objSkinMove {
+    Q_OBJECT
+public:
+    QFrame* parMen = nullptr; ///< the control bar the picker is placed against
+
+signals:
+    /// Closed without a choice (close button, Cancel, Escape); sent after closing.
+    void sClosed();
+
+protected:
+    /// A frame of pWidt x pHeig with the style sStyl, placed against the bar menu.
+    pickSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, const QString& sStyl);
+    /// The embedded dialog at (1, 30), filling the frame, wired to close the picker when it is
+    /// rejected; then the dialog and the frame are shown and the frame takes the focus.
+    void fPickShow(QDialog* dia);
+    /// Closes the dialog and the frame; false when they were closed already.
+    bool fPickClos();
+    void mousePressEvent(QMouseEvent* qe) override;
+    void keyPressEvent(QKeyEvent* qe) override;
+
+protected slots:
+    /// The close button, the dialog's Cancel and Escape.
+    void fGridClos();
+
+private:
+    QLabel* labTitl = nullptr;      ///< title strip
+    QToolButton* butClos = nullptr; ///< close button
+    QDialog* diaPick = nullptr;     ///< the embedded dialog
+    bool bDone = false; ///< closed: the dialog's own rejection while closing must not report again
+};
+
+/// The colour picker: the library's colour dialog in the dark look, starting at pColo ("#rrggbb").
+class diaColoSkin : public pickSkin {
+    Q_OBJECT
+public:
+    diaColoSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QString& pColo);
+
+    QColorDialog* diaColo = nullptr; ///< the embedded colour dialog
+
+signals:
+    /// The colour confirmed; sent after the picker has closed.
+    void sColorGet(const QColor& qColo);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* qe) override;
+
+private slots:
+    /// By value: the dialog's argument is its own field, which closing the dialog resets.
+    void fColorGet(QColor qColo);
+};
+
+/// The font picker: the library's font dialog in the dark look, starting at pFont.
+class diaFontSkin : public pickSkin {
+    Q_OBJECT
+public:
+    diaFontSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QFont& pFont);
+
+    QFontDialog* diaFont = nullptr; ///< the embedded font dialog
+
+signals:
+    /// The font confirmed; sent after the picker has closed.
+    void sFontGet(const QFont& qFont);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* qe) override;
+
+private slots:
+    /// By value, as the colour.
+    void fFontGet(QFont qFont);
 };
 
 #endif

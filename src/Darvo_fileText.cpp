@@ -32,13 +32,19 @@ bool fFileUtf8(const QByteArray& aByte) {
         } else {
             return false;
         }
-        if (i + iMore >= n) return false;
-        for (int k = 1; k <= iMore; ++k) {
+        // A truncated copy cuts the last character: what is left of it must still be able to
+        // end as a valid one, and the text before it must show that the file is UTF-8.
+        const int iHave = int(qMin<qsizetype>(iMore, n - i - 1));
+        for (int k = 1; k <= iHave; ++k) {
             const unsigned b = p[i + k];
             if ((b & 0xC0) != 0x80) return false;
             uCode = (uCode << 6) | (b & 0x3F);
         }
-        if (uCode < uMini || uCode > 0x10FFFF || (uCode >= 0xD800 && uCode <= 0xDFFF)) return false;
+        const int iMiss = 6 * (iMore - iHave);
+        const char32_t uLow = uCode << iMiss;
+        const char32_t uHigh = uLow | ((char32_t(1) << iMiss) - 1);
+        if (uHigh < uMini || uLow > 0x10FFFF || (uLow >= 0xD800 && uHigh <= 0xDFFF)) return false;
+        if (iHave < iMore) return bMult;
         bMult = true;
         i += iMore + 1;
     }
@@ -57,26 +63,92 @@ objFileCode fFileCode(const QByteArray& aByte) {
     return {};
 }
 
+namespace {
+
+// Qt's own UTF-32 decoder passes units above U+10FFFF and surrogates through as broken text.
+QString fFileDecoUtf32(QByteArrayView aBody, bool bBige) {
+    const auto* p = reinterpret_cast<const unsigned char*>(aBody.data());
+    const qsizetype n = aBody.size();
+    QString sText;
+    sText.reserve(n / 4 + 1);
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const char32_t uCode = bBige ? char32_t(p[i]) << 24 | p[i + 1] << 16 | p[i + 2] << 8 | p[i + 3]
+                                     : char32_t(p[i + 3]) << 24 | p[i + 2] << 16 | p[i + 1] << 8 | p[i];
+        if (uCode > 0x10FFFF || (uCode >= 0xD800 && uCode <= 0xDFFF))
+            sText += QChar::ReplacementCharacter;
+        else if (QChar::requiresSurrogates(uCode))
+            sText += QChar(QChar::highSurrogate(uCode)), sText += QChar(QChar::lowSurrogate(uCode));
+        else
+            sText += QChar(char16_t(uCode));
+    }
+    if (i < n) sText += QChar::ReplacementCharacter; // a unit cut by the end of the file
+    return sText;
+}
+
+// Length of a multi-byte sequence cut short by the end of the bytes, 0 when the last one is whole.
+qsizetype fFileUtf8Cut(QByteArrayView aBody) {
+    const qsizetype n = aBody.size();
+    for (qsizetype k = 1; k <= qMin<qsizetype>(3, n); ++k) {
+        const unsigned c = static_cast<unsigned char>(aBody[n - k]);
+        if ((c & 0xC0) == 0x80) continue;
+        const int iLeng = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        return iLeng > k ? k : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
 QString fFileDeco(const QByteArray& aByte, const objFileCode& oCode) {
     const QByteArrayView aBody = QByteArrayView(aByte).sliced(qMin<qsizetype>(oCode.iSkip, aByte.size()));
     if (oCode.enco == QStringConverter::Latin1) return QString::fromLatin1(aBody);
-    QStringDecoder oDeco(oCode.enco, QStringConverter::Flag::ConvertInitialBom);
-    return oDeco.decode(aBody);
+    if (oCode.enco == QStringConverter::Utf32BE || oCode.enco == QStringConverter::Utf32LE)
+        return fFileDecoUtf32(aBody, oCode.enco == QStringConverter::Utf32BE);
+    QStringDecoder oDeco(oCode.enco,
+                         QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    // The decoder would give one U+FFFD for each byte of a character cut by the end of a
+    // truncated copy: it is one character.
+    const qsizetype iCut = oCode.enco == QStringConverter::Utf8 ? fFileUtf8Cut(aBody) : 0;
+    QString sText = oDeco.decode(aBody.chopped(iCut));
+    if (iCut > 0) sText += QChar::ReplacementCharacter;
+    return sText;
+}
+
+bool fFileLineNext(QStringView sText, qsizetype& iFrom, QStringView& sLine) {
+    const qsizetype n = sText.size();
+    if (iFrom >= n) return false;
+    const QChar* p = sText.data();
+    for (qsizetype i = iFrom; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c != u'\n' && c != u'\r') continue;
+        sLine = sText.sliced(iFrom, i - iFrom);
+        // CR CR LF is a CR LF file whose ends were converted once more: still one end.
+        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+            ++i;
+        else if (c == u'\r' && i + 2 < n && p[i + 1] == u'\r' && p[i + 2] == u'\n')
+            i += 2;
+        iFrom = i + 1;
+        return true;
+    }
+    sLine = sText.sliced(iFrom);
+    iFrom = n;
+    return true;
+}
+
+qsizetype fFileLineCoun(QStringView sText, qsizetype iMaxi) {
+    qsizetype iCoun = 0;
+    qsizetype iFrom = 0;
+    QStringView sLine;
+    while (iCoun <= iMaxi && fFileLineNext(sText, iFrom, sLine)) ++iCoun;
+    return iCoun;
 }
 
 std::vector<QStringView> fFileLines(const QString& sText) {
     std::vector<QStringView> aLine;
-    const QChar* p = sText.constData();
-    const qsizetype n = sText.size();
     qsizetype iFrom = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (c != u'\n' && c != u'\r') continue;
-        aLine.emplace_back(p + iFrom, i - iFrom);
-        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
-        iFrom = i + 1;
-    }
-    if (iFrom < n) aLine.emplace_back(p + iFrom, n - iFrom);
+    QStringView sLine;
+    while (fFileLineNext(sText, iFrom, sLine)) aLine.push_back(sLine);
     return aLine;
 }
 

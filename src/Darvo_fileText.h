@@ -20,19 +20,27 @@ struct objFileCode {
     QString sName = "ANSI"; ///< as the file-info window shows it
 };
 
-/// Valid UTF-8 holding at least one multi-byte sequence. Overlong forms, surrogates and code
-/// points above U+10FFFF are invalid.
+/// Valid UTF-8 holding at least one whole multi-byte sequence. Overlong forms, surrogates and
+/// code points above U+10FFFF are invalid; a sequence cut by the end of the bytes is not, as long
+/// as it could still end as a valid one.
 bool fFileUtf8(const QByteArray& aByte);
 
 /// The encoding of a title file's bytes: a UTF-32, UTF-16 or UTF-8 byte order mark, else UTF-8
 /// when fFileUtf8 holds, else ISO-8859-1.
 objFileCode fFileCode(const QByteArray& aByte);
 
-/// The text of the bytes, without its byte order mark.
+/// The text of the bytes, without its byte order mark. A broken or cut sequence and a UTF-32
+/// unit that is no character (above U+10FFFF, a surrogate) become U+FFFD.
 QString fFileDeco(const QByteArray& aByte, const objFileCode& oCode);
 
-/// The lines of a text: LF, CR LF and a lone CR each end one; a last line without an end counts.
-/// The views point into sText.
+/// The line of sText that starts at iFrom, with iFrom moved past its end; false at the end of the
+/// text. LF, CR LF, CR CR LF and a lone CR each end one line; a last line without an end counts.
+bool fFileLineNext(QStringView sText, qsizetype& iFrom, QStringView& sLine);
+
+/// Number of lines of sText as fFileLineNext walks them, counted no further than iMaxi + 1.
+qsizetype fFileLineCoun(QStringView sText, qsizetype iMaxi);
+
+/// Every line of a text, as fFileLineNext walks them. The views point into sText.
 std::vector<QStringView> fFileLines(const QString& sText);
 
 /// Width of sText in qMetr's font; lines too long for the library's own measure are measured in

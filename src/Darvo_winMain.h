@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFont>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -32,7 +33,9 @@ class QSpinBox;
 class QToolButton;
 
 class butToolC;
+class diaColoSkin;
 class diaFileSkin;
+class diaFontSkin;
 class diaGridC;
 class diaGridSkin;
 class diaSkin;
@@ -133,6 +136,19 @@ public slots:
 public:
     // ---- Darvo_winMain_Keys.cpp: the keyboard map ----
 
+    /// One key of the map: the exact set of modifiers held, the key code, and what it runs.
+    struct objKeys {
+        Qt::KeyboardModifiers mods; ///< compared for equality: Ctrl+Shift+O is not Ctrl+O
+        int key;                    ///< key code (a keypad key carries Qt::KeypadModifier)
+        const char* sName;          ///< the member it runs, as this header names it
+        void (*fRun)(winMain&);     ///< runs it
+    };
+
+    /// The whole keyboard map, in the order of the help.
+    static const std::vector<objKeys>& fKeysTabl();
+    /// The map's entry for a key press, or nullptr when none matches.
+    static const objKeys* fKeysFind(Qt::KeyboardModifiers qMods, int iKey);
+
 protected:
     void keyPressEvent(QKeyEvent* qe) override;
 
@@ -175,6 +191,7 @@ public:
     bool gFileDial = false;        ///< file picker open
     bool gSrtx = false;            ///< the loaded file is SubRip
     QString gFileFail;             ///< why the last title file could not be read, empty when it was
+    int gFileTitlMaxi = 2000000;   ///< most titles a file may hold; one with more is refused
     QPointer<diaFileSkin> diaFile; ///< the file picker while it is open (it deletes itself on closing)
 
     /// Opens sFile as the picker's choice does: reset, type, settings source, settings window,
@@ -189,9 +206,16 @@ public:
     void fFileReadType(const QByteArray* pByte = nullptr);
     /// The settings-source step of opening; returns with the chosen settings in force.
     void fFileConf();
+    /// Largest title file read, bytes; a bigger one is refused.
+    static constexpr qint64 kFileByteMaxi = qint64(64) << 20;
+    /// Reads the bytes of sFile into aByte (empty on failure); why it cannot be read, empty when
+    /// it was. Only a regular file of at most kFileByteMaxi bytes is read.
+    QString fFileBytes(const QString& sFile, QByteArray& aByte);
+    /// The file gFile is not read: gFileFail = sWhy, and the operator is told "Can't read file:".
+    void fFileRefu(const QString& sWhy);
     /// Sets gFileEnco and gFileEncoName for the named file.
     void fFileEncoding(const QString& sFile);
-    /// Number of lines of the named file (LF, CR LF or a lone CR end a line); 0 when unreadable.
+    /// Number of lines of the named file (as fFileLineNext ends them); 0 when it cannot be read.
     int fFileSize(const QString& sFile);
 
 public slots:
@@ -292,17 +316,12 @@ public:
     objRows objRow4;                    ///< display line 4
     QString gOutlColo;                  ///< default outline colour
     QString gRowsBack;                  ///< default line background
-    QString gRowsColo;                  ///< default text colour
-    QFont gRowsFont;                    ///< default title font
+    QString gRowsColo;                  ///< default text colour, the last one picked
+    QFont gRowsFont;                    ///< default title font, the last one picked
     int gRowsHcen = 0;                  ///< display centre, x
     int gRowsVcen = 0;                  ///< display centre, y
     bool gSecoText = false;             ///< short titles go to the bottom lines
     bool gSecoItal = false;             ///< second lines forced to italic
-    int gShed = 0;                      ///< adjustment target: 0 all lines, 1 to 4 one line
-    bool gBackDial = false;             ///< line background colour dialog open
-    bool gColoDial = false;             ///< title colour dialog open
-    bool gFontDial = false;             ///< title font dialog open
-    bool gOutlDial = false;             ///< outline colour dialog open
     rowSkin* fraRows = nullptr;         ///< the display frame
     QLabel* texRow1 = nullptr;          ///< display line 1
     QLabel* texRow2 = nullptr;          ///< display line 2
@@ -327,6 +346,12 @@ public:
     void fRowsClear();
     void fRowsTextForm();
     void fRowsTextDraw(int iR);
+    /// The part of line iR's label that can be seen, inside the display and the screen, in the
+    /// label's own coordinates; its picture covers no more.
+    QRect fRowsSeen(int iR) const;
+    /// (slot) The display frame moved: draws again each line whose part on the screen changed.
+    void fRowsTextSeen();
+    /// Shows (1) or hides (0) the display frame, or toggles it (-1); the bar's roll icon follows.
     void fRowsShow(int iShow);
     /// Display width for a widest line of iPixels: /1.1 truncated, made even, at least the minimum.
     int fRowsWidtKeep(int iPixels) const;
@@ -337,6 +362,140 @@ public:
     /// Label of display line n (1 to 4); any other n gives line 1.
     QLabel* fRowsLabe(int iR) const;
 
+public slots:
+    /// The bar's hide / show button: fRowsShow(-1).
+    void fRowsShowSlot();
+
+public:
+    // ---- Darvo_winMain_Shed.cpp: display adjustments ----
+
+    int gShed = 0;                     ///< adjustment target: 0 all lines, 1 to 4 one line
+    bool gBackDial = false;            ///< line background colour dialog open
+    bool gColoDial = false;            ///< title colour dialog open
+    bool gFontDial = false;            ///< title font dialog open
+    bool gOutlDial = false;            ///< outline colour dialog open
+    QPointer<diaColoSkin> diaColoText; ///< title colour picker while open
+    QPointer<diaColoSkin> diaColoBack; ///< line background picker while open
+    QPointer<diaColoSkin> diaColoOutl; ///< outline colour picker while open
+    QPointer<diaFontSkin> diaFont;     ///< title font picker while open
+
+    /// The records an adjustment by gShed reaches: lines 1 to 4 (with the "All lines" record when
+    /// bRow0) for 0, line n alone for n.
+    std::vector<objRows*> fShedRows(bool bRow0);
+    /// An entry of one line: gShed = iShed, then the family's member.
+    void fShedTarg(int iShed, void (winMain::*fRun)());
+    /// The one pattern of a colour picker: a request while bOpen closes the picker and clears
+    /// bOpen; otherwise bOpen is set and a picker titled by sKey opens on qColo, reporting to fGet
+    /// (confirmed) or fClos (closed).
+    void fShedColoPick(bool& bOpen, QPointer<diaColoSkin>& dia, const QString& sKey, const QColor& qColo,
+                       void (winMain::*fGet)(const QColor&), void (winMain::*fClos)());
+    /// The same pattern for a font picker.
+    void fShedFontPick(bool& bOpen, QPointer<diaFontSkin>& dia, const QString& sKey, const QFont& qFont,
+                       void (winMain::*fGet)(const QFont&), void (winMain::*fClos)());
+    /// Sets iValu in the field pField of the records by gShed, the "All lines" one included, and redraws.
+    void fShedAlig(int objRows::*pField, int iValu);
+    /// The second-line options changed: the sample text, or the grid's current row, again.
+    void fShedSeco();
+
+public slots:
+    void fRowsLocU();
+    void fRowsLocUFast();
+    void fRowsLocD();
+    void fRowsLocDFast();
+    void fRowsLocL();
+    void fRowsLocLFast();
+    void fRowsLocR();
+    void fRowsLocRFast();
+    /// The centre point from the frame, and the centre marker shown or hidden.
+    void fRowsLocC();
+    void fRowsDimH(int pH);
+    void fRowsDimV(int pV);
+    void fShedHeig(int);
+    void fRowsSpac(int pS);
+    void fShedSpac(int);
+    void fRowsRota(double pR);
+    void fShedRota(double);
+    /// Every record and every outline box to pO; the boxes' own handlers run too.
+    void fRowsOutlThik(int pO);
+    void fShedOutl(int);
+    /// The "shown" buttons of the four lines: the line count, the grid and the layout again.
+    void fShedNumb();
+
+    void fRowsColo();
+    void fRowsCol1();
+    void fRowsCol2();
+    void fRowsCol3();
+    void fRowsCol4();
+    void fRowsColoDial();
+    void fRowsColoGet(const QColor& qColo);
+    void fColoDialClos();
+    void fRowsBack();
+    void fRowsBac1();
+    void fRowsBac2();
+    void fRowsBac3();
+    void fRowsBac4();
+    void fRowsBackDial();
+    void fRowsBackGet(const QColor& qColo);
+    void fBackDialClos();
+    void fRowsOutl();
+    void fRowsOut1();
+    void fRowsOut2();
+    void fRowsOut3();
+    void fRowsOut4();
+    void fRowsOutlDial();
+    void fRowsOutlGet(const QColor& qColo);
+    void fOutlDialClos();
+    void fRowsFont();
+    void fRowsFon1();
+    void fRowsFon2();
+    void fRowsFon3();
+    void fRowsFon4();
+    void fRowsFontDial();
+    /// A picked font: at least 8 points, by gShed, then the line heights and the width from it.
+    void fRowsFontGet(const QFont& qFont);
+    void fFontDialClos();
+
+    void fRowsHoriLeft();
+    void fRowsHoriCent();
+    void fRowsHoriRigh();
+    void fRowsVertTopy();
+    void fRowsVertCent();
+    void fRowsVertBott();
+    void fRowsHoriLef0();
+    void fRowsHoriLef1();
+    void fRowsHoriLef2();
+    void fRowsHoriLef3();
+    void fRowsHoriLef4();
+    void fRowsHoriCen0();
+    void fRowsHoriCen1();
+    void fRowsHoriCen2();
+    void fRowsHoriCen3();
+    void fRowsHoriCen4();
+    void fRowsHoriRig0();
+    void fRowsHoriRig1();
+    void fRowsHoriRig2();
+    void fRowsHoriRig3();
+    void fRowsHoriRig4();
+    void fRowsVertTop0();
+    void fRowsVertTop1();
+    void fRowsVertTop2();
+    void fRowsVertTop3();
+    void fRowsVertTop4();
+    void fRowsVertCen0();
+    void fRowsVertCen1();
+    void fRowsVertCen2();
+    void fRowsVertCen3();
+    void fRowsVertCen4();
+    void fRowsVertBot0();
+    void fRowsVertBot1();
+    void fRowsVertBot2();
+    void fRowsVertBot3();
+    void fRowsVertBot4();
+
+    void fRowsSeco(int iChck);
+    void fRowsItal(int iChck);
+
+public:
     // ---- Darvo_winMain_Test.cpp: test card and display statistics ----
 
     bool gTest = false;                 ///< test card shown
@@ -350,6 +509,8 @@ public:
     void fTestCard(bool bInit);
     void fRowsStat();
     void fRowsStatMove();
+    /// (slot) Test card on / off.
+    void fTestTogg();
 
     // ---- Darvo_winMain_Auto.cpp: stepping through titles and timer playback ----
 
@@ -367,34 +528,61 @@ public:
     int gRows = 0;          ///< grid row of the current title
     int gGridNext = 0;      ///< row the next step shows
 
+    /// Manual stepping for the file just read: the start row current, the grid focused.
     void fManuInit();
     void fAutoInit();
-    void fGridChan(int iR, int iC, int iRowsPrev, int iColuPrev);
-    void fGridClic(int iR, int iC);
+    /// The timer's time from the time in of row gRows.
+    void fAutoTimeInit();
+    /// The timer's starting title from the grid's current row.
+    void fAutoStarInit();
+    /// Makes row iR current and scrolls it to the middle of the grid (which shows it).
+    void fManuRows(int iR);
 
+public slots:
+    /// One step forward: a title, or the empty line after it.
+    void fButtNext();
+    /// One step back: the empty line before a title, or the title.
+    void fButtPrev();
+    /// The grid's current cell changed: that row is shown.
+    void fGridChan(int iR, int iC, int iRowsPrev, int iColuPrev);
+    /// A click in the grid: the mark cell toggles the flag; in timer mode the timer follows.
+    void fGridClic(int iR, int iC);
+    /// Timer start / pause.
+    void fAutoStar();
+    /// Timer jump forward.
+    void fAutoJump();
+    /// Timer jump backward.
+    void fAutoBack();
+    /// Timer speed +1 %.
+    void fAutoAcce();
+    /// Timer speed -1 %.
+    void fAutoDece();
+
+public:
     // ---- Darvo_winMain_Grid.cpp: the title grid, its frame, go-to and find ----
 
-    QString gGriCStyl;               ///< grid style
-    QString gGridBack;               ///< grid background colour
-    QString gGridColo;               ///< grid text colour
-    QString gGridSele;               ///< selected grid row colour
-    QString gColoGray;               ///< grey of the grid rows
-    bool gGridColoDark = true;       ///< grid in its dark style
-    bool gGridDial = false;          ///< grid font dialog open
-    QFont gGridFont;                 ///< grid font
-    int gGridRowsHeig = 18;          ///< grid row height
-    bool gGridShow = false;          ///< grid shown (a file is loaded)
-    int gRowsMaxi = 0;               ///< index of the last grid row
-    diaGridSkin* diaGrid = nullptr;  ///< the grid frame
-    diaGridC* griText = nullptr;     ///< the title grid, the one store of the loaded titles
-    butToolC* butGridInfo = nullptr; ///< grid bar: file info
-    butToolC* butGridSave = nullptr; ///< grid bar: save the edited file
-    butToolC* butGridEdit = nullptr; ///< grid bar: edit a cell
-    butToolC* butGridUndo = nullptr; ///< grid bar: undo the last edit
-    butToolC* butGridGoto = nullptr; ///< grid bar: go to a title
-    butToolC* butGridFind = nullptr; ///< grid bar: find a text
-    butToolC* butGridClea = nullptr; ///< grid bar: clear the display, back to the start
-    butToolC* butGridLink = nullptr; ///< grid bar: (un)link the control bar
+    QString gGriCStyl;                 ///< grid style
+    QString gGridBack;                 ///< grid background colour
+    QString gGridColo;                 ///< grid text colour
+    QString gGridSele;                 ///< selected grid row colour
+    QString gColoGray;                 ///< grey of the grid rows
+    bool gGridColoDark = true;         ///< grid in its dark style
+    bool gGridDial = false;            ///< grid font dialog open
+    QFont gGridFont;                   ///< grid font
+    QPointer<diaFontSkin> diaGridFont; ///< grid font picker while open
+    int gGridRowsHeig = 18;            ///< grid row height
+    bool gGridShow = false;            ///< grid shown (a file is loaded)
+    int gRowsMaxi = 0;                 ///< index of the last grid row
+    diaGridSkin* diaGrid = nullptr;    ///< the grid frame
+    diaGridC* griText = nullptr;       ///< the title grid, the one store of the loaded titles
+    butToolC* butGridInfo = nullptr;   ///< grid bar: file info
+    butToolC* butGridSave = nullptr;   ///< grid bar: save the edited file
+    butToolC* butGridEdit = nullptr;   ///< grid bar: edit a cell
+    butToolC* butGridUndo = nullptr;   ///< grid bar: undo the last edit
+    butToolC* butGridGoto = nullptr;   ///< grid bar: go to a title
+    butToolC* butGridFind = nullptr;   ///< grid bar: find a text
+    butToolC* butGridClea = nullptr;   ///< grid bar: clear the display, back to the start
+    butToolC* butGridLink = nullptr;   ///< grid bar: (un)link the control bar
 
     void fGridCrea();
     /// Empties the table to its two sentinel rows.
@@ -415,6 +603,8 @@ public:
     void fGridRowsGrad(int iR, bool bMirr);
     /// Paints the seven cells of row iR back to the plain grid background.
     void fGridRowsPlai(int iR);
+    /// Marks the row after the current one as the one the next step shows (not past the end row).
+    void fGridNext();
     /// (slot) Toggles the link of the control bar to the grid.
     void fGridLink();
     /// Switches between the dark and the white grid style.
@@ -456,6 +646,8 @@ public:
     void fGridSaveIcon();
     /// The save question for unsaved edits.
     void fGridModi();
+    /// Flags or unflags row iR.
+    void fGridMarkRows(int iR);
 
     // ---- Darvo_winMain_Writ.cpp: writing title files and the log ----
 
@@ -468,6 +660,8 @@ public:
 
     /// Back to the start of the file: timer paused, display cleared, dialogs closed; bMess asks first.
     void fClearAll(bool bMess);
+    /// (slot) Clears the display and goes back to the start of the file.
+    void fClearGrid();
 
     // ---- Darvo_winMain_Conf.cpp: settings files ----
 
@@ -481,37 +675,51 @@ public:
 
     // ---- Darvo_winMain_Sett.cpp: the settings window ----
 
-    bool gSett = false;                  ///< the settings window may be opened
-    bool gSettShow = false;              ///< settings window shown
-    int gSettHeig = 0;                   ///< settings window geometry
-    int gSettLefx = 0;                   ///< settings window geometry
-    int gSettTopy = 0;                   ///< settings window geometry
-    int gSettWidt = 0;                   ///< settings window geometry
-    diaSkin* diaSett = nullptr;          ///< settings window
-    QRadioButton* radTaskShow = nullptr; ///< taskbar option "yes"
-    QRadioButton* radTaskHide = nullptr; ///< taskbar option "no"
-    QRadioButton* radGridDark = nullptr; ///< dark grid style
-    QRadioButton* radGridWhit = nullptr; ///< white grid style
-    QRadioButton* radShedSho1 = nullptr; ///< line 1 shown
-    QRadioButton* radShedSho2 = nullptr; ///< line 2 shown
-    QRadioButton* radShedSho3 = nullptr; ///< line 3 shown
-    QRadioButton* radShedSho4 = nullptr; ///< line 4 shown
-    QSpinBox* spiShedHei1 = nullptr;     ///< line 1 height
-    QSpinBox* spiShedHei2 = nullptr;     ///< line 2 height
-    QSpinBox* spiShedHei3 = nullptr;     ///< line 3 height
-    QSpinBox* spiShedHei4 = nullptr;     ///< line 4 height
-    QSpinBox* spiShedSpa1 = nullptr;     ///< line 1 spacing
-    QSpinBox* spiShedSpa2 = nullptr;     ///< line 2 spacing
-    QSpinBox* spiShedSpa3 = nullptr;     ///< line 3 spacing
-    QFrame* fraShedHid1 = nullptr;       ///< hider of line 1's controls
-    QFrame* fraShedHid2 = nullptr;       ///< hider of line 2's controls
-    QFrame* fraShedHid3 = nullptr;       ///< hider of line 3's controls
-    QFrame* fraShedHid4 = nullptr;       ///< hider of line 4's controls
+    bool gSett = false;                    ///< the settings window may be opened
+    bool gSettShow = false;                ///< settings window shown
+    int gSettHeig = 0;                     ///< settings window geometry
+    int gSettLefx = 0;                     ///< settings window geometry
+    int gSettTopy = 0;                     ///< settings window geometry
+    int gSettWidt = 0;                     ///< settings window geometry
+    diaSkin* diaSett = nullptr;            ///< settings window
+    QRadioButton* radTaskShow = nullptr;   ///< taskbar option "yes"
+    QRadioButton* radTaskHide = nullptr;   ///< taskbar option "no"
+    QRadioButton* radGridDark = nullptr;   ///< dark grid style
+    QRadioButton* radGridWhit = nullptr;   ///< white grid style
+    QRadioButton* radShedSho1 = nullptr;   ///< line 1 shown
+    QRadioButton* radShedSho2 = nullptr;   ///< line 2 shown
+    QRadioButton* radShedSho3 = nullptr;   ///< line 3 shown
+    QRadioButton* radShedSho4 = nullptr;   ///< line 4 shown
+    QSpinBox* spiShedHei0 = nullptr;       ///< "All lines" height
+    QSpinBox* spiShedHei1 = nullptr;       ///< line 1 height
+    QSpinBox* spiShedHei2 = nullptr;       ///< line 2 height
+    QSpinBox* spiShedHei3 = nullptr;       ///< line 3 height
+    QSpinBox* spiShedHei4 = nullptr;       ///< line 4 height
+    QSpinBox* spiShedSpa0 = nullptr;       ///< "All lines" spacing
+    QSpinBox* spiShedSpa1 = nullptr;       ///< line 1 spacing
+    QSpinBox* spiShedSpa2 = nullptr;       ///< line 2 spacing
+    QSpinBox* spiShedSpa3 = nullptr;       ///< line 3 spacing
+    QDoubleSpinBox* spiShedRot0 = nullptr; ///< "All lines" rotation
+    QDoubleSpinBox* spiShedRot1 = nullptr; ///< line 1 rotation
+    QDoubleSpinBox* spiShedRot2 = nullptr; ///< line 2 rotation
+    QDoubleSpinBox* spiShedRot3 = nullptr; ///< line 3 rotation
+    QDoubleSpinBox* spiShedRot4 = nullptr; ///< line 4 rotation
+    QSpinBox* spiShedOut0 = nullptr;       ///< "All lines" outline
+    QSpinBox* spiShedOut1 = nullptr;       ///< line 1 outline
+    QSpinBox* spiShedOut2 = nullptr;       ///< line 2 outline
+    QSpinBox* spiShedOut3 = nullptr;       ///< line 3 outline
+    QSpinBox* spiShedOut4 = nullptr;       ///< line 4 outline
+    QFrame* fraShedHid1 = nullptr;         ///< hider of line 1's controls
+    QFrame* fraShedHid2 = nullptr;         ///< hider of line 2's controls
+    QFrame* fraShedHid3 = nullptr;         ///< hider of line 3's controls
+    QFrame* fraShedHid4 = nullptr;         ///< hider of line 4's controls
 
     void fSettCrea();
     void fSettAdapt();
     /// The settings icon once a file is loaded.
     void fSettEnab();
+    /// Shows the settings window when it may be opened.
+    void fSettShow();
 
     // ---- Darvo_winMain_Menu.cpp: the control bar ----
 
@@ -519,6 +727,8 @@ public:
     QToolButton* butRoll = nullptr; ///< hide / show display button
 
     void fMenuCrea();
+    /// Lays the bar out for a mode: 0 no file, 1 manual stepping, 2 timer.
+    void fMenuAdapt(int iMode);
 
     // ---- Darvo_winMain_Help.cpp: the help window ----
 

@@ -5,3 +5,4 @@
 
 // Not built yet.
 void winMain::fClearAll(bool) {}
+void winMain::fClearGrid() {}

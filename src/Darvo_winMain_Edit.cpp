@@ -8,3 +8,4 @@ void winMain::fGridEditButt() {}
 void winMain::fGridUndo() {}
 void winMain::fGridSaveIcon() {}
 void winMain::fGridModi() {}
+void winMain::fGridMarkRows(int) {}

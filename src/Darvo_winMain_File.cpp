@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 bool winMain::fFileTypeSrtx(const QString& sFile) {
     return QFileInfo(sFile).suffix().toLower() == "srt";
 }
@@ -87,20 +89,51 @@ void winMain::fFileConf() {
     if (gQuie) gConf = 0;
 }
 
-// ---- encoding and line count ----
+// ---- the bytes of a title file, encoding and line count ----
+
+QString winMain::fFileBytes(const QString& sFile, QByteArray& aByte) {
+    aByte.clear();
+    // A FIFO would block the open and a device never ends: only a regular file (a link is
+    // followed) is read. A missing file goes on to the open, which names the system's reason.
+    const QFileInfo oInfo(sFile);
+    if (oInfo.exists() && !oInfo.isFile()) return fL("FileProbKindMess");
+    if (oInfo.size() > kFileByteMaxi) return fL("FileProbSizeMess");
+    QFile oProb(sFile);
+    if (!oProb.open(QIODevice::ReadOnly)) return oProb.errorString();
+    // The size is checked again while reading: a file may grow, and some report no size at all.
+    aByte.reserve(oInfo.size());
+    char aPiec[1 << 16];
+    for (;;) {
+        const qint64 iRead = oProb.read(aPiec, sizeof aPiec);
+        if (iRead < 0) {
+            aByte.clear();
+            return oProb.errorString();
+        }
+        if (iRead == 0) break;
+        if (aByte.size() + iRead > kFileByteMaxi) {
+            QByteArray().swap(aByte);
+            return fL("FileProbSizeMess");
+        }
+        aByte.append(aPiec, iRead);
+    }
+    return QString();
+}
+
+void winMain::fFileRefu(const QString& sWhy) {
+    gFileFail = sWhy;
+    fMessShow(fL("FileProbWarnMess") + QString("|%1|%2").arg(gFile, gFileFail), fL("butOkOk"));
+}
 
 void winMain::fFileEncoding(const QString& sFile) {
-    QFile oProb(sFile);
     QByteArray aByte;
-    if (oProb.open(QIODevice::ReadOnly)) aByte = oProb.readAll();
+    fFileBytes(sFile, aByte);
     const objFileCode oCode = fFileCode(aByte);
     gFileEnco = oCode.enco == QStringConverter::Latin1;
     gFileEncoName = oCode.sName;
 }
 
 int winMain::fFileSize(const QString& sFile) {
-    QFile oProb(sFile);
-    if (!oProb.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray aByte = oProb.readAll();
-    return int(fFileLines(fFileDeco(aByte, fFileCode(aByte))).size());
+    QByteArray aByte;
+    if (!fFileBytes(sFile, aByte).isEmpty()) return 0;
+    return int(fFileLineCoun(fFileDeco(aByte, fFileCode(aByte)), std::numeric_limits<int>::max() - 1));
 }

@@ -204,6 +204,13 @@ void winMain::fGridRowsPlai(int iR) {
         if (QTableWidgetItem* pItem = griText->item(iR, iC)) pItem->setBackground(qBack);
 }
 
+void winMain::fGridNext() {
+    const int iCurr = griText->currentRow();
+    if (iCurr < 0 || iCurr >= gRowsMaxi) return;
+    gGridNext = iCurr + 1;
+    fGridRowsGrad(gGridNext, false);
+}
+
 void winMain::fGridTitle() {
     const QString sDot(QChar(0x00B7));
     QString sTitl = QFileInfo(gFile).fileName() + "  " + sDot + "  ";
@@ -319,7 +326,12 @@ void winMain::fGridFontSize() {
     fGridInitRows();
 }
 
-// Not built yet: the grid font picker, go-to and find.
-void winMain::fGridFontDial() {}
+void winMain::fGridFontDial() {
+    // Its own picker and flag: the title font picker may be open at the same time.
+    fShedFontPick(gGridDial, diaGridFont, "diaGridFont", gGridFont, &winMain::fGridFontGet,
+                  &winMain::fGridFontClos);
+}
+
+// Not built yet: go-to and find.
 void winMain::fGridGoto() {}
 void winMain::fGridFind() {}

@@ -9,3 +9,6 @@ void winMain::fMenuCrea() {
     fraMenu = new menuSkin(winWind, 226, 40, -1, -1);
     connect(fraMenu, &menuSkin::sMoved, this, &winMain::fRowsStat);
 }
+
+// Not built yet: the bar's three layouts.
+void winMain::fMenuAdapt(int) {}

@@ -10,6 +10,9 @@
 #include <QProgressBar>
 #include <QTableWidgetItem>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // The start of a SubRip problem entry: the title number and the file line.
@@ -27,18 +30,13 @@ QString fFileStop(int iLine, int iRows) {
 
 bool winMain::fFileLoad(QString& sText, const QByteArray* pByte) {
     gFileFail.clear();
+    oFile.setFileName(gFile);
     QByteArray aByte;
-    if (pByte) {
-        aByte = *pByte;
-    } else {
-        oFile.setFileName(gFile);
-        if (!oFile.open(QIODevice::ReadOnly)) {
-            gFileFail = oFile.errorString();
-            fMessShow(fL("FileProbWarnMess") + QString("|%1|%2").arg(gFile, gFileFail), fL("butOkOk"));
-            return false;
-        }
-        aByte = oFile.readAll();
-        oFile.close();
+    const QString sWhy = pByte ? QString() : fFileBytes(gFile, aByte);
+    if (pByte) aByte = *pByte;
+    if (!sWhy.isEmpty()) {
+        fFileRefu(sWhy);
+        return false;
     }
     const objFileCode oCode = fFileCode(aByte);
     gFileEnco = oCode.enco == QStringConverter::Latin1;
@@ -216,20 +214,24 @@ void winMain::fFileTextRank(int iGrid, int iLeng, int iChar, int iRows, int iLin
 void winMain::fFileRead(const QByteArray* pByte) {
     QString sText;
     if (!fFileLoad(sText, pByte)) return;
-    std::vector<QStringView> aLine = fFileLines(sText);
-    fFileBarCrea(int(aLine.size()));
+    // One title a line: the count decides before anything is read (a file of empty lines would
+    // otherwise become millions of grid rows).
+    const qsizetype iCoun = fFileLineCoun(sText, gFileTitlMaxi);
+    if (iCoun > gFileTitlMaxi) return fFileRefu(fL("FileProbRowsMess"));
+    fFileBarCrea(int(iCoun));
 
     fFileReadStar(false);
 
     const QFontMetrics qGrid(gGridFont);
     const QFontMetrics qRows(gRowsFont);
     std::vector<objFileRows> aRows;
-    aRows.reserve(aLine.size());
+    aRows.reserve(size_t(iCoun));
     int iCols = 0;
-    for (size_t n = 0; n < aLine.size(); ++n) {
-        const int iLine = int(n) + 1;
+    qsizetype iFrom = 0;
+    QStringView sLine;
+    for (int iLine = 1; fFileLineNext(sText, iFrom, sLine); ++iLine) {
         fFileBarStep(iLine);
-        const QStringList aPart = aLine[n].trimmed().toString().split(QLatin1Char('\\'), Qt::KeepEmptyParts);
+        const QStringList aPart = sLine.trimmed().toString().split(QLatin1Char('\\'), Qt::KeepEmptyParts);
         aRows.emplace_back();
         objFileRows& aCell = aRows.back();
         const int iRows = int(aRows.size());
@@ -244,8 +246,7 @@ void winMain::fFileRead(const QByteArray* pByte) {
         iCols = qMax(iCols, iPart);
     }
     // The file's text is not needed any more: freed before the grid holds its copies.
-    std::vector<QStringView>().swap(aLine);
-    sText.clear();
+    sText = QString();
     fFileReadDone(aRows, iCols);
     fManuInit();
 
@@ -260,8 +261,9 @@ void winMain::fFileRead(const QByteArray* pByte) {
 void winMain::fFileReadSrtx(const QByteArray* pByte) {
     QString sText;
     if (!fFileLoad(sText, pByte)) return;
-    std::vector<QStringView> aLine = fFileLines(sText);
-    fFileBarCrea(int(aLine.size()));
+    fFileBarCrea(int(fFileLineCoun(sText, std::numeric_limits<int>::max() - 1)));
+    // A refused file must not pass its open tags on to the next one.
+    const bool aCarr[3] = {bB, bI, bU};
 
     fFileReadStar(true);
     // The time order is a file's own: what the previous file left must not judge this one.
@@ -295,11 +297,21 @@ void winMain::fFileReadSrtx(const QByteArray* pByte) {
         for (QString& s : sTex) s.clear();
     };
 
-    for (size_t n = 0; n < aLine.size() && bOk; ++n) {
+    bool bMany = false;
+    qsizetype iFrom = 0;
+    QStringView sView;
+    while (bOk && fFileLineNext(sText, iFrom, sView)) {
         ++iRows;
         fFileBarStep(iRows);
-        if (iStru == 1 && !sNumb.isEmpty()) fStor();
-        const QString sLine = aLine[n].trimmed().toString();
+        if (iStru == 1 && !sNumb.isEmpty()) {
+            // Stopped as soon as the count passes the limit, so a normal file pays one comparison.
+            if (aRows.size() >= size_t(gFileTitlMaxi)) {
+                bMany = true;
+                break;
+            }
+            fStor();
+        }
+        const QString sLine = sView.trimmed().toString();
         switch (iStru) {
         case 1: {
             const int iNumb = fFileSrtxVeriNumb(iRows, sLine, iLine);
@@ -351,11 +363,20 @@ void winMain::fFileReadSrtx(const QByteArray* pByte) {
         }
         }
     }
+    sText = QString();
+    if (bMany || (!sNumb.isEmpty() && aRows.size() >= size_t(gFileTitlMaxi))) {
+        // Nothing of the refused file stays: an empty grid, no problems, no carried tags.
+        std::vector<objFileRows>().swap(aRows);
+        fFileBarDone();
+        fFileReadStar(true);
+        gRowsMaxi = griText->rowCount() - 1;
+        gWork = false;
+        bB = aCarr[0], bI = aCarr[1], bU = aCarr[2];
+        return fFileRefu(fL("FileProbRowsMess"));
+    }
     // The title at the end of the file or at the stop, closed or not.
     if (!sNumb.isEmpty()) fStor();
 
-    std::vector<QStringView>().swap(aLine);
-    sText.clear();
     fFileReadDone(aRows, iColo);
     fAutoInit();
 
@@ -375,8 +396,9 @@ int winMain::fFileSrtxVeriNumb(int iRows, const QString& sText, int iLine) {
         gFileErro += fHead() + QString("expected: %1").arg(iLine) + fFileStop(iLine, iRows);
         return -1;
     }
-    bool bNumb = false;
-    int iRead = sText.toInt(&bNumb);
+    // Wholly digits first: the conversion stops at a NUL byte, so "2", NUL, "junk" would read as 2.
+    bool bNumb = std::all_of(sText.begin(), sText.end(), [](QChar c) { return c.isDigit(); });
+    int iRead = bNumb ? sText.toInt(&bNumb) : 0;
     if (!bNumb) iRead = 0;
     // The first title sets the count; each later one must follow the one before (counted wide,
     // so a file that reaches the largest int still gets its entry rather than a wrapped count).
@@ -454,7 +476,14 @@ bool winMain::fFileSrtxVeriHour(int iRows, const QString& sText, int iLine) {
 
 bool winMain::fFileSrtxVeriText(int iRows, const QString& sText, int iLine) {
     auto fHead = [&]() { return fFileHead(iLine, iRows) + "Text line · "; };
-    if (sText.size() > 99) {
+    // Characters, not code units: a pair of surrogates is one, as in the position below.
+    auto fLeng = [&]() {
+        qsizetype iLeng = sText.size();
+        for (qsizetype i = 0; i + 1 < sText.size(); ++i)
+            if (sText.at(i).isHighSurrogate() && sText.at(i + 1).isLowSurrogate()) --iLeng, ++i;
+        return iLeng;
+    };
+    if (sText.size() > 99 && fLeng() > 99) {
         gFileErro += fHead() + "line length > 99 char.";
         gWarn = true;
         return false;

@@ -1,6 +1,7 @@
 /**
  * @brief Title display: the line records, the display frame's layout and the drawing of a title line.
  */
+#include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_fileText.h"
@@ -24,13 +25,6 @@ namespace {
 // The key of a widest line: its measured width / 1.1, truncated.
 int fRowsWidtKey(int iPixels) {
     return int(iPixels / 1.1);
-}
-
-void fSpinSet(QSpinBox* spi, int iValu) {
-    if (!spi) return;
-    const bool bOld = spi->blockSignals(true);
-    spi->setValue(iValu);
-    spi->blockSignals(bOld);
 }
 
 } // namespace
@@ -92,6 +86,7 @@ void winMain::fRowsCrea() {
     fraRows = new rowSkin(winWind, objWind.basW, objRow4.y + objRow4.heig);
     if (fraMenu) fraRows->stackUnder(fraMenu);
     connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsStatMove);
+    connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsTextSeen);
 
     QLabel** aLabe[4] = {&texRow1, &texRow2, &texRow3, &texRow4};
     for (int n = 1; n <= 4; ++n) {
@@ -186,6 +181,7 @@ void winMain::fRowsFramPosi() {
 
 void winMain::fRowsFram() {
     fraRows->setGeometry(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH);
+    fRowsTextSeen();
     fRowsStat();
 }
 
@@ -240,8 +236,8 @@ void winMain::fRowsNumbAdap() {
             oRow.heig = 0;
             if (n < 4) oRow.spac = 0;
         }
-        fSpinSet(aHeig[n - 1], oRow.heig);
-        fSpinSet(aSpac[n - 1], oRow.spac);
+        fSpinQuie(aHeig[n - 1], oRow.heig);
+        fSpinQuie(aSpac[n - 1], oRow.spac);
         if (QFrame* fra = aHide[n - 1]) {
             fra->setVisible(!oRow.show);
             if (!oRow.show) {
@@ -372,17 +368,45 @@ void winMain::fRowsTextForm() {
     for (int n = 1; n <= 4; ++n) fRowsTextDraw(n);
 }
 
+QRect winMain::fRowsSeen(int iR) const {
+    const QLabel* lab = fRowsLabe(iR);
+    QRect rSeen = lab->rect();
+    // Each widget up to the screen's background cuts off what lies outside it.
+    QPoint qOffs = lab->pos();
+    for (const QWidget* pPare = lab->parentWidget(); pPare; pPare = pPare->parentWidget()) {
+        rSeen &= pPare->rect().translated(-qOffs);
+        if (pPare == winWind || pPare->isWindow()) break;
+        qOffs += pPare->pos();
+    }
+    return rSeen;
+}
+
+void winMain::fRowsTextSeen() {
+    for (int n = 1; n <= 4; ++n) {
+        const QLabel* lab = fRowsLabe(n);
+        const QRect rSeen = fRowsLine(n).show ? fRowsSeen(n) : QRect();
+        const bool bDraw = !lab->pixmap().isNull();
+        if (rSeen.isEmpty() ? bDraw : !bDraw || lab->contentsRect() != rSeen) fRowsTextDraw(n);
+    }
+}
+
 void winMain::fRowsTextDraw(int iR) {
     if (iR < 1 || iR > 4) iR = 1;
     QLabel* lab = fRowsLabe(iR);
     const objRows& oRow = fRowsLine(iR);
     const int w = lab->width();
     const int h = lab->height();
-    if (w <= 0 || h <= 0) {
-        // A hidden line has no height: nothing to paint on.
+    // Only the part on the screen is painted: a label as wide as a line of a million characters
+    // would otherwise take gigabytes. A hidden line paints nothing at all.
+    const QRect rSeen = oRow.show ? fRowsSeen(iR) : QRect();
+    if (rSeen.isEmpty()) {
         lab->setPixmap(QPixmap());
+        lab->setContentsMargins(0, 0, 0, 0);
         return;
     }
+    // The picture sits where its part of the label is.
+    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lab->setContentsMargins(rSeen.left(), rSeen.top(), w - 1 - rSeen.right(), h - 1 - rSeen.bottom());
 
     QString sHead = "<body><style>body{border:none;background-color:transparent;}p{border:none;";
     sHead += QString("color:%1;").arg(oRow.colF.name());
@@ -400,11 +424,12 @@ void winMain::fRowsTextDraw(int iR) {
         sHead += "<p align=right>";
     const QString sHtml = sHead + oRow.text + "</p>";
 
-    QPixmap pPict(w, h);
+    QPixmap pPict(rSeen.size());
     pPict.fill(oRow.colB);
     QPainter qPain(&pPict);
     qPain.setRenderHint(QPainter::Antialiasing);
     qPain.setRenderHint(QPainter::TextAntialiasing);
+    qPain.translate(-rSeen.topLeft());
 
     auto fDocu = [&](QTextDocument& doc) {
         doc.setDocumentMargin(0);
@@ -428,7 +453,8 @@ void winMain::fRowsTextDraw(int iR) {
         qPain.translate(-(w / 2), -(h / 2));
     }
 
-    const QRectF qClip(0, 0, w, h);
+    // The picture's own area in the text's coordinates: the glyphs beyond it are not drawn.
+    const QRectF qClip = qPain.worldTransform().inverted().mapRect(QRectF(pPict.rect()));
     if (oRow.outl != 0) {
         // The stroke is drawn first so the plain text covers its inner half.
         QTextDocument qOutl;
@@ -451,4 +477,8 @@ void winMain::fRowsShow(int iShow) {
     fraRows->setVisible(sShow == 1);
     if (butRoll)
         butRoll->setIcon(QIcon(sShow == 1 ? ":/Imag/Darvo_roll_open.png" : ":/Imag/Darvo_roll_clos.png"));
+}
+
+void winMain::fRowsShowSlot() {
+    fRowsShow(-1);
 }

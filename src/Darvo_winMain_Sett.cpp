@@ -7,3 +7,4 @@
 void winMain::fSettCrea() {}
 void winMain::fSettAdapt() {}
 void winMain::fSettEnab() {}
+void winMain::fSettShow() {}

@@ -7,3 +7,4 @@
 void winMain::fTestCard(bool) {}
 void winMain::fRowsStat() {}
 void winMain::fRowsStatMove() {}
+void winMain::fTestTogg() {}

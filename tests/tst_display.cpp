@@ -2,6 +2,7 @@
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
+#include "readerutil.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -9,22 +10,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using testutil::KeySpy;
 
 namespace {
-
-void fDrag(QWidget* w, QPoint qFrom, QPoint qTo) {
-    QMouseEvent qPres(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(qFrom), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &qPres);
-    QMouseEvent qMotion(QEvent::MouseMove, QPointF(5, 5), QPointF(qTo), Qt::NoButton, Qt::LeftButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &qMotion);
-}
 
 // Rows of the picture holding pixels that differ from the background.
 QPair<int, int> fInkRows(const QImage& img, QRgb rBack) {
@@ -49,7 +41,7 @@ int fCount(const QImage& img, const std::function<bool(QRgb)>& fTest) {
 
 } // namespace
 
-class TestDisplay : public QObject {
+class TestDisplay : public testutil::TestCase {
     Q_OBJECT
 
     winMain* w = nullptr;
@@ -68,16 +60,17 @@ class TestDisplay : public QObject {
         return testutil::labelImage(w->texRow1);
     }
 
-private slots:
-    void init() {
+protected:
+    void fInit() override {
         w = new winMain;
         w->show();
     }
-    void cleanup() {
+    void fClean() override {
         delete w;
         w = nullptr;
     }
 
+private slots:
     void screenRecords() {
         QCOMPARE(w->objWind.widt, 1920);
         QCOMPARE(w->objWind.heig, 1080);
@@ -150,9 +143,14 @@ private slots:
         QTest::newRow("centred") << 700 << 500 << QRect(500, 440, 400, 120) << QPoint(700, 500);
         QTest::newRow("past the left edge, height centre kept")
             << 100 << 500 << QRect(1, 440, 400, 120) << QPoint(201, 500);
+        QTest::newRow("left edge at 0 is pushed too")
+            << 200 << 500 << QRect(1, 440, 400, 120) << QPoint(201, 500);
         QTest::newRow("past the right edge")
             << 1900 << 500 << QRect(1519, 440, 400, 120) << QPoint(1719, 500);
+        QTest::newRow("right edge on the screen width is pushed too")
+            << 1720 << 500 << QRect(1519, 440, 400, 120) << QPoint(1719, 500);
         QTest::newRow("past the top") << 700 << 20 << QRect(500, 1, 400, 120) << QPoint(700, 61);
+        QTest::newRow("top at 0 is pushed too") << 700 << 60 << QRect(500, 1, 400, 120) << QPoint(700, 61);
         QTest::newRow("past the bottom") << 700 << 1070 << QRect(500, 959, 400, 120) << QPoint(700, 1019);
     }
     void keptCentredAndInside() {
@@ -197,20 +195,22 @@ private slots:
     }
 
     void widthFromTheGrid() {
-        w->fGridZero();
-        w->griText->insertRow(1);
-        for (int iC = 0; iC < 7; ++iC) w->fGridItemSetx(QString(), 1, iC);
-        w->fGridItemSetx("  <i>Where have you been?</i> ", 1, 4);
-        w->gFileMaxiRows[0] = 1;
-        w->gFileMaxiColo[0] = 4;
-        // The biggest font of the line records measures, tags and blanks left out.
-        w->objRow3.font.setPointSize(30);
+        // The biggest font of the line records measures, tags and blanks left out: a line of 1001
+        // pixels gives a display 910 wide.
+        QFont qBig = w->objRow3.font;
+        qBig.setPointSize(30);
+        const QString sLine = testutil::textOfWidth(qBig, 1001);
+        QVERIFY(!sLine.isEmpty());
+        testutil::fillTitles(*w, "widest.txt", {{"short"}, {"x", "  <i>" + sLine + "</i> "}});
+        QCOMPARE(w->gFileMaxiRows[0], 2);
+        QCOMPARE(w->gFileMaxiColo[0], 4);
+        w->objRow3.font = qBig;
         w->fRowsWidtCalc();
-        const int iPixe = QFontMetrics(w->objRow3.font).horizontalAdvance("Where have you been?");
-        QCOMPARE(w->gFileMaxiLeng[0], int(iPixe / 1.1));
-        QCOMPARE(w->fraRows->iW, w->fRowsWidtKeep(iPixe));
-        QCOMPARE(w->objRow0.widt, w->fraRows->iW);
-        QCOMPARE(w->objRow4.widt, w->fraRows->iW);
+        // The key is a floating-point quotient: 1001 / 1.1 comes out a hair under 910.
+        QCOMPARE(w->gFileMaxiLeng[0], 909);
+        QCOMPARE(w->fraRows->iW, 910);
+        QCOMPARE(w->objRow0.widt, 910);
+        QCOMPARE(w->objRow4.widt, 910);
     }
 
     void tooWideForTheScreen_data() {
@@ -220,12 +220,8 @@ private slots:
     }
     void tooWideForTheScreen() {
         QFETCH(bool, bWarn);
-        w->fGridZero();
-        w->griText->insertRow(1);
-        for (int iC = 0; iC < 7; ++iC) w->fGridItemSetx(QString(), 1, iC);
-        w->fGridItemSetx(QString(200, 'W'), 1, 3);
-        w->gFileMaxiRows[0] = 1;
-        w->gFileMaxiColo[0] = 3;
+        testutil::fillTitles(*w, "wide.txt", {{QString(200, 'W')}});
+        QCOMPARE(w->gFileMaxiRows[0], 1);
         w->gWarn = bWarn;
         if (!bWarn) testutil::answerModal(QString());
         w->fRowsWidtCalc();
@@ -237,14 +233,51 @@ private slots:
         }
     }
 
+    void lineHeightFromFont_data() {
+        QTest::addColumn<int>("iPoin");
+        QTest::addColumn<int>("iCols");        // lines of the file's titles
+        QTest::addColumn<QList<int>>("aHeig"); // "All lines", then lines 1 to 4
+        QTest::newRow("22 points give 33") << 22 << 4 << QList<int>{33, 33, 33, 33, 33};
+        QTest::newRow("90 points stop at 100") << 90 << 4 << QList<int>{100, 100, 100, 100, 100};
+        QTest::newRow("hidden lines keep no height") << 22 << 2 << QList<int>{33, 33, 33, 0, 0};
+    }
     void lineHeightFromFont() {
-        w->gRowsFont.setPointSize(22);
+        QFETCH(int, iPoin);
+        QFETCH(int, iCols);
+        QFETCH(QList<int>, aHeig);
+        w->gGridCols = iCols;
+        w->fRowsNumb();
+        w->gRowsFont.setPointSize(iPoin);
         w->fRowsHeigCalc();
-        QCOMPARE(w->objRow0.heig, 33);
-        QCOMPARE(w->objRowsHeig.valu, 33);
-        w->gRowsFont.setPointSize(90);
-        w->fRowsHeigCalc();
-        QCOMPARE(w->objRow1.heig, 100);
+        QList<int> aGot;
+        for (int n = 0; n <= 4; ++n) aGot << w->fRowsLine(n).heig;
+        QCOMPARE(aGot, aHeig);
+        QCOMPARE(w->objRowsHeig.valu, aHeig[0]);
+    }
+
+    void linesStack_data() {
+        QTest::addColumn<QList<int>>("aSpac"); // spacing below lines 1 to 3
+        QTest::addColumn<QList<int>>("aTopy"); // tops of lines 1 to 4
+        QTest::addColumn<int>("iHeig");        // the frame
+        // Four lines of 30.
+        QTest::newRow("no spacing") << QList<int>{0, 0, 0} << QList<int>{0, 30, 60, 90} << 120;
+        QTest::newRow("spacing adds up below each line")
+            << QList<int>{10, 5, 0} << QList<int>{0, 40, 75, 105} << 135;
+        QTest::newRow("negative spacing overlaps")
+            << QList<int>{-5, 0, 2} << QList<int>{0, 25, 55, 87} << 117;
+    }
+    void linesStack() {
+        QFETCH(QList<int>, aSpac);
+        QFETCH(QList<int>, aTopy);
+        QFETCH(int, iHeig);
+        for (int n = 1; n <= 3; ++n) w->fRowsLine(n).spac = aSpac[n - 1];
+        w->fRowsAdapt();
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(w->fRowsLine(n).y, aTopy[n - 1]);
+            QCOMPARE(w->fRowsLabe(n)->geometry(), QRect(0, aTopy[n - 1], 1918, 30));
+        }
+        QCOMPARE(w->fraRows->iH, iHeig);
+        QCOMPARE(w->fraRows->height(), iHeig);
     }
 
     void dragLimits_data() {
@@ -253,6 +286,7 @@ private slots:
         QTest::addColumn<QPoint>("qEnd");
         // The display is 400 x 120 at (700, 400); the bar 226 x 40 at (847, 1039).
         QTest::newRow("display far left") << false << QPoint(-5000, 0) << QPoint(1, 400);
+        QTest::newRow("display to 0 goes to 1") << false << QPoint(-700, 0) << QPoint(1, 400);
         QTest::newRow("display far right") << false << QPoint(5000, 0) << QPoint(1919 - 400, 400);
         QTest::newRow("display far up") << false << QPoint(0, -5000) << QPoint(700, 1);
         QTest::newRow("display far down") << false << QPoint(0, 5000) << QPoint(700, 1079 - 120);
@@ -273,7 +307,7 @@ private slots:
         QWidget* pFram = bMenu ? static_cast<QWidget*>(w->fraMenu) : w->fraRows;
         QSignalSpy qMoved(pFram, SIGNAL(sMoved()));
         const QPoint qFrom(900, 900);
-        fDrag(pFram, qFrom, qFrom + qBy);
+        testutil::drag(pFram, qFrom, {qBy});
         QCOMPARE(pFram->pos(), qEnd);
         QCOMPARE(qMoved.count(), 1);
         if (bMenu)
@@ -285,7 +319,7 @@ private slots:
     void linkedBarDoesNotDrag() {
         w->fraMenu->bLink = true;
         const QPoint qOld = w->fraMenu->pos();
-        fDrag(w->fraMenu, QPoint(900, 1050), QPoint(500, 500));
+        testutil::drag(w->fraMenu, QPoint(900, 1050), {QPoint(-400, -550)});
         QCOMPARE(w->fraMenu->pos(), qOld);
     }
 
@@ -394,6 +428,91 @@ private slots:
         w->objRow4.text = "Hidden";
         w->fRowsTextDraw(4);
         QVERIFY(w->texRow4->pixmap().isNull());
+    }
+
+    // A picture covers only the part of its label on the screen, at that part's place, with
+    // the pixels it would have had; a move by the program or a drag draws it again.
+    void pictureOnlyWhereSeen() {
+        w->objRow1.text = "Hello there, a title line";
+        w->objRow1.colB = QColor("#000000");
+        w->objRow1.colF = QColor("#ffffff");
+        w->fraRows->iX = 60;
+        w->fraRows->iY = 100;
+        w->fraRows->iW = 1800;
+        w->fraRows->iH = 30;
+        w->texRow1->setGeometry(0, 0, 1800, 30);
+        w->fRowsFram();
+        w->fRowsTextDraw(1);
+        const QImage imgWhole = testutil::labelImage(w->texRow1);
+        QCOMPARE(imgWhole.size(), QSize(1800, 30));
+        QVERIFY(fCount(imgWhole, [](QRgb r) { return r != qRgb(0, 0, 0); }) > 0);
+
+        w->fraRows->iX = -300;
+        w->fRowsFram();
+        QCOMPARE(w->texRow1->contentsRect(), QRect(300, 0, 1500, 30));
+        QCOMPARE(testutil::labelImage(w->texRow1), imgWhole.copy(300, 0, 1500, 30));
+        // What the screen shows is what the whole picture showed there.
+        const QImage imgShow = w->texRow1->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(imgShow.copy(300, 0, 1500, 30), imgWhole.copy(300, 0, 1500, 30));
+
+        // Wider than the screen: a drag puts its right end at the screen's edge.
+        w->fraRows->iX = 1;
+        w->fraRows->iW = 3000;
+        w->texRow1->setGeometry(0, 0, 3000, 30);
+        w->fRowsFram();
+        w->fRowsTextDraw(1);
+        auto fInkMid = [](const QImage& img) {
+            int iLeft = -1, iRigh = -1;
+            for (int x = 0; x < img.width(); ++x)
+                for (int y = 0; y < img.height(); ++y)
+                    if (img.pixel(x, y) != qRgb(0, 0, 0)) {
+                        if (iLeft < 0) iLeft = x;
+                        iRigh = x;
+                        break;
+                    }
+            return (iLeft + iRigh) / 2;
+        };
+        QImage img = testutil::labelImage(w->texRow1);
+        QCOMPARE(img.size(), QSize(1919, 30));
+        QVERIFY(qAbs(fInkMid(img) - 1500) < 20);
+        testutil::drag(w->fraRows, QPoint(900, 110), {QPoint(10, 0)});
+        QCOMPARE(w->fraRows->pos().x(), 1919 - 3000);
+        img = testutil::labelImage(w->texRow1);
+        QCOMPARE(img.size(), QSize(1919, 30));
+        QVERIFY(qAbs(fInkMid(img) - (1500 - 1081)) < 20);
+    }
+
+    void hiddenLineOfAnySizeDrawsNoPicture() {
+        w->objRow3.show = false;
+        w->objRow3.text = "Hidden";
+        w->texRow3->setGeometry(0, 60, 1918, 30);
+        w->fRowsTextDraw(3);
+        QVERIFY(w->texRow3->pixmap().isNull());
+    }
+
+    // A line of a million characters makes the display far wider than the screen; no picture
+    // grows past the screen, and the lines hidden by the next, smaller file paint nothing.
+    void longLineThenSmallFile() {
+        QTemporaryDir tmpDir;
+        QFile oLong(tmpDir.filePath("long.txt"));
+        QVERIFY(oLong.open(QIODevice::WriteOnly));
+        oLong.write(QByteArray("Word ").repeated(200000) + "\\two\\three\\four\n");
+        oLong.close();
+        QFile oSmal(tmpDir.filePath("small.srt"));
+        QVERIFY(oSmal.open(QIODevice::WriteOnly));
+        oSmal.write("1\n00:00:01,000 --> 00:00:02,000\nOne\n");
+        oSmal.close();
+        for (const char* sName : {"long.txt", "small.srt"}) {
+            testutil::openTitles(*w, tmpDir.filePath(sName));
+            QVERIFY(w->gFileFail.isEmpty());
+            for (int n = 1; n <= 4; ++n) {
+                const QPixmap pPict = w->fRowsLabe(n)->pixmap();
+                QVERIFY2(pPict.width() <= 1920 && pPict.height() <= 1080, sName);
+                QCOMPARE(pPict.isNull(), !w->fRowsLine(n).show);
+            }
+        }
+        QVERIFY(w->fraRows->width() > 1920 || w->texRow2->width() > 1920);
+        QVERIFY(!w->objRow2.show);
     }
 
     void secondLineOptions_data() {

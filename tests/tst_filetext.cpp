@@ -1,5 +1,5 @@
-// Title-file text on its own, without a main window: the UTF-8 test, byte order marks, line ends
-// and the measure of very long lines.
+// Title-file text on its own, without a main window: the UTF-8 test, decoding, line ends and
+// the measure of very long lines.
 #include "Darvo_fileText.h"
 
 #include <QFont>
@@ -22,9 +22,14 @@ private slots:
         QTest::newRow("overlong three-byte slash") << QByteArray("\xE0\x80\xAF") << false;
         QTest::newRow("surrogate D800") << QByteArray("\xED\xA0\x80") << false;
         QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
-        QTest::newRow("sequence cut at the end") << QByteArray("caf\xC3") << false;
+        // A truncated copy: the cut character does not spoil the rest, but proves nothing alone.
+        QTest::newRow("sequence cut at the end after a whole one") << QByteArray("\xC3\xA9t\xE2\x80") << true;
+        QTest::newRow("sequence cut at the end, nothing whole before") << QByteArray("caf\xC3") << false;
+        QTest::newRow("latin-1 ending in e acute") << QByteArray("d\xE9j\xE0 vu, caf\xE9") << false;
+        QTest::newRow("cut sequence that could only be a surrogate")
+            << QByteArray("\xC3\xA9\xED\xA0") << false;
         QTest::newRow("lone continuation byte") << QByteArray("a\x80z") << false;
-        QTest::newRow("valid then invalid") << QByteArray("\xC3\xA9\xE9") << false;
+        QTest::newRow("valid then invalid") << QByteArray("\xC3\xA9\xE9z") << false;
     }
     void utf8() {
         QFETCH(QByteArray, aByte);
@@ -33,7 +38,8 @@ private slots:
         QCOMPARE(fFileCode(aByte).sName, QString(bUtf8 ? "UTF8" : "ANSI"));
     }
 
-    void byteOrderMarks_data() {
+    // The encoding a file's bytes are read in, and the text they give.
+    void decoding_data() {
         QTest::addColumn<QByteArray>("aByte");
         QTest::addColumn<QString>("sName");
         QTest::addColumn<QString>("sText");
@@ -50,8 +56,16 @@ private slots:
         QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << "UTF8"
                                     << "";
         QTest::newRow("latin-1") << QByteArray("\xE9t\xE9") << "ANSI" << QString::fromUtf8("été");
+        QTest::newRow("utf-8 cut at the end is one replacement")
+            << QByteArray("\xC3\xA9t\xE2\x80") << "UTF8" << QString::fromUtf8("ét\uFFFD");
+        QTest::newRow("utf-32 units that are no character")
+            << QByteArray("\xFF\xFE\0\0A\0\0\0\0\0\x11\0\xFF\xFF\xFF\xFF\0\xD8\0\0B\0\0\0", 24) << "UTF32"
+            << QString::fromUtf8("A\uFFFD\uFFFD\uFFFDB");
+        QTest::newRow("utf-32 be beyond the first plane, then a cut unit")
+            << QByteArray("\0\0\xFE\xFF\0\x01\xF6\x00\0\0", 10) << "UTF32"
+            << QString::fromUtf8("\U0001F600\uFFFD");
     }
-    void byteOrderMarks() {
+    void decoding() {
         QFETCH(QByteArray, aByte);
         QFETCH(QString, sName);
         QFETCH(QString, sText);
@@ -70,6 +84,10 @@ private slots:
         QTest::newRow("mixed, last line without an end") << "a\r\n\rb\nc" << QStringList{"a", "", "b", "c"};
         QTest::newRow("LF CR is two ends") << "a\n\rb" << QStringList{"a", "", "b"};
         QTest::newRow("blank lines kept") << "\n\n" << QStringList{"", ""};
+        // A CR LF file converted once more: CR CR LF.
+        QTest::newRow("CR CR LF is one end") << "a\r\r\nb\r\r\nc" << QStringList{"a", "b", "c"};
+        QTest::newRow("two lone CRs are two ends") << "a\r\rb" << QStringList{"a", "", "b"};
+        QTest::newRow("CR before CR CR LF") << "a\r\r\r\nb" << QStringList{"a", "", "b"};
     }
     void lines() {
         QFETCH(QString, sText);
@@ -77,6 +95,12 @@ private slots:
         QStringList aGot;
         for (QStringView s : fFileLines(sText)) aGot << s.toString();
         QCOMPARE(aGot, aWant);
+        QCOMPARE(fFileLineCoun(sText, 100), qsizetype(aWant.size()));
+    }
+
+    void lineCountStopsPastTheLimit() {
+        QCOMPARE(fFileLineCoun(u"a\nb\nc\nd", 2), qsizetype(3));
+        QCOMPARE(fFileLineCoun(u"a\nb", 2), qsizetype(2));
     }
 
     void longLinesMeasureInPieces() {

@@ -16,6 +16,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,7 +78,7 @@ int fCheck(const QStringList& sOpts, const QStringList& sName, QByteArray& aOut,
 
 } // namespace
 
-class tst_golden : public QObject {
+class tst_golden : public testutil::TestCase {
     Q_OBJECT
 
 private slots:
@@ -162,6 +165,13 @@ private slots:
         QTest::newRow("after a file with problems")
             << QStringList{"srt-problems.srt", "no-such-file.srt"} << 1;
         QTest::newRow("before a clean file") << QStringList{"no-such-file.txt", "srt-basic.srt"} << 0;
+        QTest::newRow("before a file with problems")
+            << QStringList{"no-such-file.srt", "srt-problems.srt"} << 0;
+        // Opening a pipe would wait for a writer for ever.
+        static QTemporaryDir s_tmp;
+        const QString sPipe = s_tmp.filePath("x.srt");
+        if (!QFileInfo(sPipe).exists()) mkfifo(QFile::encodeName(sPipe).constData(), 0600);
+        QTest::newRow("pipe before a clean file") << QStringList{sPipe, "srt-basic.srt"} << 0;
     }
     void unopened() {
         QFETCH(QStringList, sName);
@@ -176,6 +186,9 @@ private slots:
         QVERIFY(!oErro.value("error").toString().isEmpty());
         if (sName[iError].startsWith("no-such"))
             QCOMPARE(oErro.value("error").toString(), QString("No such file or directory"));
+        if (sName[iError].endsWith("/x.srt"))
+            QCOMPARE(oErro.value("error").toString(),
+                     QString("Not a regular file (a folder, a device or a pipe)."));
         for (int i = 0; i < sName.size(); ++i) {
             if (i == iError) continue;
             QFile oWant(sGold + "/" + sName[i] + ".json");
@@ -201,7 +214,11 @@ private slots:
         QTest::addColumn<int>("iExit");
         QTest::addColumn<QStringList>("sHave"); // lines present, blanks collapsed
         QTest::addColumn<QStringList>("sNot");  // labels absent
+        // The widest-lines rows in full; "{n}" stands for the pixels of widest entry n, which the
+        // fonts decide ("pixels" of the --json output).
+        QTest::addColumn<QStringList>("sWide");
 
+        // Both lines of title 8 rank first and second: the second is not listed again.
         QTest::newRow("SubRip with problems")
             << QStringList{"srt-problems.srt"} << 1
             << QStringList{"File name srt-problems.srt",
@@ -212,30 +229,106 @@ private slots:
                            "Problems found in title file 3 (file line 9) - Title number · read: 4, expected: "
                            "3",
                            "8 (file line 28) - Text line · line length > 99 char."}
-            << QStringList{};
+            << QStringList{}
+            << QStringList{"Widest lines (in decreasing order) 7 - 2 ({0} pix) (100 c.)",
+                           "6 - 1 ({2} pix) (34 c.)",
+                           "3 - 1 ({3} pix) (25 c.)",
+                           "5 - 1 ({4} pix) (23 c.)",
+                           "9 - 1 ({5} pix) (19 c.)",
+                           "11 - 1 ({6} pix) (19 c.)",
+                           "4 - 1 ({7} pix) (13 c.)",
+                           "10 - 1 ({8} pix) (9 c.)"};
+        QTest::newRow("clean SubRip file")
+            << QStringList{"srt-basic.srt"} << 0 << QStringList{"File name srt-basic.srt"}
+            << QStringList{"Problems found in title file"}
+            // Title 4 ranks four times in a row, shown once; title 2 again after it; empty entries
+            // are not shown.
+            << QStringList{"Widest lines (in decreasing order) 1 - 1 ({0} pix) (23 c.)",
+                           "2 - 2 ({1} pix) (25 c.)", "4 - 3 ({2} pix) (6 c.)", "2 - 1 ({6} pix) (1 c.)"};
         QTest::newRow("clean text file")
             << QStringList{"text-basic.txt"} << 0
             << QStringList{"File name text-basic.txt", "Max. number of lines per title 4",
                            "Number of titles 10"}
-            << QStringList{"Last timecode", "Problems found in title file"};
-        QTest::newRow("missing file")
-            << QStringList{"no-such-file.srt"} << 2
-            << QStringList{"Can't read file: No such file or directory"} << QStringList{"Number of titles"};
-        QTest::newRow("no file named") << QStringList{} << 2 << QStringList{} << QStringList{"File name"};
+            << QStringList{"Last timecode", "Problems found in title file"}
+            // One entry a file line; lines 4 and 1 come back further down with their second parts.
+            << QStringList{"Widest lines (in decreasing order) 6 - 1 ({0} pix) (42 c.)",
+                           "5 - 1 ({1} pix) (24 c.)",
+                           "4 - 1 ({2} pix) (17 c.)",
+                           "2 - 1 ({3} pix) (13 c.)",
+                           "3 - 1 ({4} pix) (15 c.)",
+                           "9 - 1 ({5} pix) (11 c.)",
+                           "1 - 1 ({6} pix) (10 c.)",
+                           "4 - 2 ({7} pix) (11 c.)",
+                           "1 - 2 ({8} pix) (8 c.)"};
+        QTest::newRow("missing file") << QStringList{"no-such-file.srt"} << 2
+                                      << QStringList{"Can't read file: No such file or directory"}
+                                      << QStringList{"Number of titles"} << QStringList{};
+        QTest::newRow("no file named")
+            << QStringList{} << 2 << QStringList{} << QStringList{"File name"} << QStringList{};
     }
     void textReport() {
         QFETCH(QStringList, sName);
         QFETCH(int, iExit);
         QFETCH(QStringList, sHave);
         QFETCH(QStringList, sNot);
+        QFETCH(QStringList, sWide);
         QByteArray aOut;
         QCOMPARE(fCheck({}, sName, aOut, true), iExit);
+        const QStringList sRaw = fLines(aOut);
         QStringList sGot;
-        for (const QString& s : fLines(aOut)) sGot << s.simplified();
+        for (const QString& s : sRaw) sGot << s.simplified();
         for (const QString& s : sHave)
             QVERIFY2(sGot.contains(s), qPrintable(s + "\n---\n" + sGot.join('\n')));
         for (const QString& s : sNot)
             for (const QString& g : sGot) QVERIFY2(!g.startsWith(s), qPrintable(g));
+        if (sWide.isEmpty()) return;
+
+        QByteArray aJson;
+        fCheck({"--json"}, sName, aJson);
+        const QJsonArray aEntr = QJsonDocument::fromJson(aJson).object().value("widest").toArray();
+        for (QString& s : sWide)
+            for (int i = 0; i < aEntr.size(); ++i)
+                s.replace(QString("{%1}").arg(i),
+                          QString::number(aEntr[i].toObject().value("pixels").toInt()));
+        // The widest lines' row: its label, then the lines whose label column is blank.
+        QStringList sBloc;
+        for (int i = 0; i < sRaw.size(); ++i) {
+            if (!sRaw[i].startsWith("Widest lines")) continue;
+            sBloc << sGot[i];
+            while (++i < sRaw.size() && sRaw[i].startsWith(' ')) sBloc << sGot[i];
+            break;
+        }
+        QCOMPARE(sBloc, sWide);
+    }
+
+    // The checker's projection screen leaves its width less 2 for the display: a line fits on a
+    // screen 2 wider than it, and is too wide for one only 1 wider. (A SubRip reader measures the
+    // lines as the grid holds them, as the ranking does.)
+    void screenDecidesTooWide_data() {
+        QTest::addColumn<int>("iMore");
+        QTest::addColumn<bool>("bWide");
+        QTest::newRow("2 wider: fits") << 2 << false;
+        QTest::newRow("1 wider: too wide") << 1 << true;
+    }
+    void screenDecidesTooWide() {
+        QFETCH(int, iMore);
+        QFETCH(bool, bWide);
+        QByteArray aOut;
+        QCOMPARE(fCheck({"--json"}, {"srt-basic.srt"}, aOut), 0);
+        const int iPixe = QJsonDocument::fromJson(aOut)
+                              .object()
+                              .value("widest")
+                              .toArray()
+                              .at(0)
+                              .toObject()
+                              .value("pixels")
+                              .toInt();
+        QVERIFY(iPixe >= 100);
+        const QString sScre = QString("%1x600").arg(iPixe + iMore);
+        QCOMPARE(fCheck({"--json", "--screen", sScre}, {"srt-basic.srt"}, aOut), bWide ? 1 : 0);
+        const QJsonArray aProb = QJsonDocument::fromJson(aOut).object().value("problems").toArray();
+        QCOMPARE(aProb.size(), bWide ? 1 : 0);
+        if (bWide) QCOMPARE(aProb.at(0).toString(), QString("1 - Line is too wide"));
     }
 };
 

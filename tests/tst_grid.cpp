@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -18,25 +17,9 @@
 
 namespace {
 
-// Fills the grid the way the readers do: sentinels, then one row per title before the end row.
-void fFill(winMain& w, const QList<QStringList>& aTitl, bool bSrtx, int nLines) {
-    w.gSrtx = bSrtx;
-    w.fGridZero();
-    for (int n = 0; n < aTitl.size(); ++n) {
-        const int iR = w.griText->rowCount() - 1;
-        w.griText->insertRow(iR);
-        for (int iC = 0; iC < 7; ++iC) {
-            QString sText;
-            if (bSrtx && iC == 1) sText = QString("00:00:%1,000").arg(n + 1, 2, 10, QChar('0'));
-            if (bSrtx && iC == 2) sText = QString("00:00:%1,500").arg(n + 1, 2, 10, QChar('0'));
-            if (iC >= 3 && iC - 3 < aTitl[n].size()) sText = aTitl[n][iC - 3];
-            w.fGridItemSetx(sText, iR, iC);
-        }
-    }
-    w.gRowsMaxi = w.griText->rowCount() - 1;
-    w.objRowsNumb.valu = nLines;
-    w.gGridCols = nLines;
-    w.gWork = true;
+// Opens a file of these titles: SubRip or text, as the name says.
+void fFill(winMain& w, const QList<QStringList>& aTitl, bool bSrtx) {
+    testutil::fillTitles(w, bSrtx ? "titles.srt" : "titles.txt", aTitl);
 }
 
 QList<QStringList> fTitles(int n, int nLines) {
@@ -59,17 +42,18 @@ QColor fCellText(const winMain& w, const QTableWidgetItem* pItem) {
 
 } // namespace
 
-class TestGrid : public QObject {
+class TestGrid : public testutil::TestCase {
     Q_OBJECT
     std::unique_ptr<winMain> w;
 
-private slots:
-    void init() {
+protected:
+    void fInit() override {
         w = std::make_unique<winMain>();
         w->show();
     }
-    void cleanup() { w.reset(); }
+    void fClean() override { w.reset(); }
 
+private slots:
     void creationBuildsFrameTableAndBar() {
         diaGridSkin* dia = w->diaGrid;
         const int iW = w->width() - 2;
@@ -104,10 +88,7 @@ private slots:
     }
 
     void threeTitlesGiveFiveNumberedRows() {
-        fFill(*w, fTitles(3, 1), false, 1);
-        w->gFile = "/some/folder/notes.txt";
-        w->fGridInit();
-        w->fGridTitle();
+        testutil::fillTitles(*w, "notes.txt", fTitles(3, 1));
         QCOMPARE(w->griText->rowCount(), 5);
         QCOMPARE(w->gRowsMaxi, 4);
         for (int iR = 0; iR < 5; ++iR) {
@@ -134,7 +115,7 @@ private slots:
         QFETCH(bool, bSrtx);
         QFETCH(QString, sHead);
         QFETCH(QString, sTail);
-        fFill(*w, fTitles(2, 2), bSrtx, 2);
+        fFill(*w, fTitles(2, 2), bSrtx);
         const int iLast = w->griText->rowCount() - 1;
         QCOMPARE(iLast, 3);
         for (int iC : {1, 2}) {
@@ -181,42 +162,45 @@ private slots:
         QTest::addColumn<int>("nLines");
         QTest::addColumn<bool>("bSrtx");
         QTest::addColumn<QList<int>>("aMaxi");
-        QTest::addColumn<QList<int>>("aWant"); // -1 stands for the cap
+        QTest::addColumn<QList<int>>("aWant"); // -1: the cap of a SubRip file
+        QTest::addColumn<int>("iFram");        // -1: as wide as the columns of a SubRip file
+        // The line columns share 1918 - 145 = 1773 pixels of a 1920 screen.
         QTest::newRow("wide column cut to the cap, empty ones 0")
-            << 4 << false << QList<int>{5000, 0, 10, 0} << QList<int>{-1, 0, 19, 0};
+            << 4 << false << QList<int>{5000, 0, 10, 0} << QList<int>{443, 0, 19, 0} << 145 + 443 + 19;
         QTest::newRow("no text lines lay out as one")
-            << 0 << false << QList<int>{5000, 0, 0, 0} << QList<int>{-1, 0, 0, 0};
+            << 0 << false << QList<int>{5000, 0, 0, 0} << QList<int>{1773, 0, 0, 0} << 1918;
+        QTest::newRow("narrow columns give the frame its least width")
+            << 4 << false << QList<int>{100, 50, 0, 0} << QList<int>{109, 59, 0, 0} << 500;
         QTest::newRow("time columns narrow the cap")
-            << 2 << true << QList<int>{5000, 40, 0, 0} << QList<int>{-1, 49, 0, 0};
+            << 2 << true << QList<int>{5000, 40, 0, 0} << QList<int>{-1, 49, 0, 0} << -1;
     }
     void columnWidths() {
         QFETCH(int, nLines);
         QFETCH(bool, bSrtx);
         QFETCH(QList<int>, aMaxi);
         QFETCH(QList<int>, aWant);
-        fFill(*w, fTitles(3, 4), bSrtx, nLines);
+        QFETCH(int, iFram);
+        fFill(*w, fTitles(3, 4), bSrtx);
+        // The display shows nLines lines of the file's four.
+        w->objRowsNumb.valu = nLines;
         for (int k = 0; k < 4; ++k) w->gFileMaxiColu[k] = aMaxi[k];
         w->fGridInit();
 
         const int iTime = bSrtx ? QFontMetrics(w->gGridFont).horizontalAdvance("99:99:99,999") + 9 : 0;
-        const int iCap = (w->width() - 2 - 145 - 2 * iTime) / qMax(1, nLines);
         QCOMPARE(w->griText->columnWidth(0), 20);
         QCOMPARE(w->griText->columnWidth(1), iTime);
         QCOMPARE(w->griText->columnWidth(2), iTime);
         for (int iC = 0; iC < 3; ++iC)
             QCOMPARE(w->griText->horizontalHeader()->sectionResizeMode(iC), QHeaderView::Fixed);
-        int iT = 145 + 2 * iTime;
-        for (int k = 0; k < 4; ++k) {
-            const int iWant = aWant[k] < 0 ? iCap : aWant[k];
-            QCOMPARE(w->griText->columnWidth(3 + k), iWant);
-            iT += iWant;
-        }
-        QCOMPARE(w->diaGrid->width(), qMax(500, iT));
+        // A SubRip file's two time columns come out of the 1773 pixels first.
+        const int iCap = (1773 - 2 * iTime) / qMax(1, nLines);
+        for (int k = 0; k < 4; ++k) QCOMPARE(w->griText->columnWidth(3 + k), aWant[k] < 0 ? iCap : aWant[k]);
+        QCOMPARE(w->diaGrid->width(), iFram < 0 ? 145 + 2 * iTime + iCap + 49 : iFram);
         QCOMPARE(w->griText->width(), w->diaGrid->width() - 81);
     }
 
     void hiddenDisplayLinesAreGrey() {
-        fFill(*w, fTitles(2, 4), false, 4);
+        fFill(*w, fTitles(2, 4), false);
         w->objRow3.show = false;
         w->fGridInitRows();
         for (int iR = 0; iR < w->griText->rowCount(); ++iR)
@@ -242,7 +226,8 @@ private slots:
         QFETCH(int, iPoin);
         QFETCH(int, iHeig);
         // A file of four lines on a display of two: the columns it does not show are rebuilt too.
-        fFill(*w, fTitles(3, 4), false, 2);
+        fFill(*w, fTitles(3, 4), false);
+        w->objRowsNumb.valu = 2;
         w->fGridInit();
         QFont qFont = w->gGridFont;
         qFont.setPointSize(iAsked);
@@ -259,7 +244,8 @@ private slots:
 
     void gridFontMeasuresEveryLineColumnAgain() {
         // Four lines in the file, two on the display; one line too wide for any screen.
-        fFill(*w, {{"a", "b", "third line", "fourth line"}, {"a", QString(300, 'W'), "c", "d"}}, false, 2);
+        fFill(*w, {{"a", "b", "third line", "fourth line"}, {"a", QString(300, 'W'), "c", "d"}}, false);
+        w->objRowsNumb.valu = 2;
         w->fGridInit();
         w->gFileErro = "|1 - read before";
         w->gWarn = false;
@@ -280,8 +266,7 @@ private slots:
 
     void gridFontRanksLinesWithoutTheirTags() {
         // Tags are not shown, so they cannot make a line the widest, whatever the grid font.
-        fFill(*w, {{"<i>xxxxxxxx</i>"}, {"xxxxxxxxxx"}}, false, 1);
-        w->fGridInit();
+        fFill(*w, {{"<i>xxxxxxxx</i>"}, {"xxxxxxxxxx"}}, false);
         QFont qFont = w->gGridFont;
         qFont.setPointSize(12);
         w->fGridFontGet(qFont);
@@ -305,9 +290,7 @@ private slots:
         w->radGridDark = new QRadioButton("dark", w->winWind);
         w->radGridWhit = new QRadioButton("white", w->winWind);
         w->radGridDark->setChecked(true);
-        fFill(*w, fTitles(2, 2), false, 2);
-        w->fGridInit();
-        w->fGridShow(true);
+        fFill(*w, fTitles(2, 2), false);
 
         // The operator picks "white".
         w->radGridWhit->setChecked(true);
@@ -337,37 +320,34 @@ private slots:
     }
 
     void gridRows_data() {
-        QTest::addColumn<int>("nLines");
         QTest::addColumn<bool>("bSeco");
         QTest::addColumn<bool>("bItal");
-        QTest::addColumn<QStringList>("aCell");
+        QTest::addColumn<QStringList>("aCell"); // the title's lines: the file has as many
         QTest::addColumn<QStringList>("aWant");
-        const QStringList aOld{"old 1", "old 2", "old 3", "old 4"};
-        QTest::newRow("two lines") << 2 << false << false << QStringList{"a", "b", "", ""}
+        QTest::newRow("two lines") << false << false << QStringList{"a", "b"}
                                    << QStringList{"a", "b", "old 3", "old 4"};
         QTest::newRow("one line moves down")
-            << 2 << true << false << QStringList{"a", "", "", ""} << QStringList{"", "a", "old 3", "old 4"};
+            << true << false << QStringList{"a", ""} << QStringList{"", "a", "old 3", "old 4"};
         QTest::newRow("two lines stay with TextSecoText")
-            << 2 << true << false << QStringList{"a", "b", "", ""} << QStringList{"a", "b", "old 3", "old 4"};
-        QTest::newRow("second line set italic") << 2 << false << true << QStringList{"a", "b", "", ""}
-                                                << QStringList{"a", "<i>b</i>", "old 3", "old 4"};
+            << true << false << QStringList{"a", "b"} << QStringList{"a", "b", "old 3", "old 4"};
+        QTest::newRow("second line set italic")
+            << false << true << QStringList{"a", "b"} << QStringList{"a", "<i>b</i>", "old 3", "old 4"};
         QTest::newRow("italic second line set upright")
-            << 2 << false << true << QStringList{"a", "<i>b</i>", "", ""}
-            << QStringList{"a", "b", "old 3", "old 4"};
-        QTest::newRow("moved down and italic") << 2 << true << true << QStringList{"a", "", "", ""}
-                                               << QStringList{"", "<i>a</i>", "old 3", "old 4"};
-        QTest::newRow("one-line file leaves line 2") << 1 << true << true << QStringList{"a", "b", "c", "d"}
-                                                     << QStringList{"a", "old 2", "old 3", "old 4"};
-        QTest::newRow("four lines") << 4 << false << false << QStringList{"a", "b", "c", "d"}
+            << false << true << QStringList{"a", "<i>b</i>"} << QStringList{"a", "b", "old 3", "old 4"};
+        QTest::newRow("moved down and italic")
+            << true << true << QStringList{"a", ""} << QStringList{"", "<i>a</i>", "old 3", "old 4"};
+        QTest::newRow("one-line file leaves line 2")
+            << true << true << QStringList{"a"} << QStringList{"a", "old 2", "old 3", "old 4"};
+        QTest::newRow("four lines") << false << false << QStringList{"a", "b", "c", "d"}
                                     << QStringList{"a", "b", "c", "d"};
     }
     void gridRows() {
-        QFETCH(int, nLines);
         QFETCH(bool, bSeco);
         QFETCH(bool, bItal);
         QFETCH(QStringList, aCell);
         QFETCH(QStringList, aWant);
-        fFill(*w, {aCell}, false, nLines);
+        fFill(*w, {aCell}, false);
+        QCOMPARE(w->gGridCols, int(aCell.size()));
         for (int n = 1; n <= 4; ++n) w->fRowsLine(n).text = QString("old %1").arg(n);
         w->gSecoText = bSeco;
         w->gSecoItal = bItal;
@@ -377,7 +357,7 @@ private slots:
     }
 
     void gridRowsOutsideTheTableChangesNothing() {
-        fFill(*w, fTitles(1, 1), false, 1);
+        fFill(*w, fTitles(1, 1), false);
         w->objRow1.text = "kept";
         w->fGridRows(-1);
         w->fGridRows(99);
@@ -391,8 +371,7 @@ private slots:
     }
     void nextRowGradient() {
         QFETCH(bool, bMirr);
-        fFill(*w, fTitles(3, 1), false, 1);
-        w->fGridInit();
+        fFill(*w, fTitles(3, 1), false);
         w->fGridRowsGrad(2, bMirr);
         const QColor qSele(w->gGridSele), qBack(w->gGridBack);
         for (int iC = 0; iC < 7; ++iC) {
@@ -420,8 +399,8 @@ private slots:
     }
 
     void showNeverMovesTheBar() {
-        fFill(*w, fTitles(3, 1), false, 1);
-        w->fGridInit();
+        fFill(*w, fTitles(3, 1), false);
+        w->fGridShow(false); // reading showed it already
         const QPoint qBar = w->fraMenu->pos();
         w->fGridShow(true);
         QVERIFY(w->gGridShow);
@@ -437,9 +416,7 @@ private slots:
     }
 
     void linkToggleMovesTheBarAtOnce() {
-        fFill(*w, fTitles(10, 1), false, 1);
-        w->fGridInit();
-        w->fGridShow(true);
+        fFill(*w, fTitles(10, 1), false);
         diaGridSkin* dia = w->diaGrid;
         menuSkin* bar = w->fraMenu;
         QCOMPARE(w->butGridLink->icon().pixmap(25).toImage(),
@@ -453,13 +430,7 @@ private slots:
         // Unlinked, the grid moves alone.
         const QPoint qBar = bar->pos();
         const int iY0 = dia->iY;
-        const QPoint qFrom = dia->mapToGlobal(QPoint(200, 15));
-        QMouseEvent qPres(QEvent::MouseButtonPress, QPointF(200, 15), QPointF(qFrom), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(dia, &qPres);
-        QMouseEvent qDrag(QEvent::MouseMove, QPointF(200, 15), QPointF(qFrom - QPoint(0, 300)), Qt::NoButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(dia, &qDrag);
+        testutil::drag(dia, dia->mapToGlobal(QPoint(200, 15)), {QPoint(0, -300)});
         QCOMPARE(bar->pos(), qBar);
         QCOMPARE(dia->iY, iY0 - 300);
         QCOMPARE(dia->y(), iY0 - 300);

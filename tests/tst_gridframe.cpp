@@ -9,7 +9,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QToolTip>
 
@@ -19,22 +18,9 @@ using testutil::KeySpy;
 
 namespace {
 
-void fMouse(QWidget* w, QEvent::Type eType, QPoint qLoca, QPoint qGlob) {
-    QMouseEvent qEven(eType, QPointF(qLoca), QPointF(qGlob),
-                      eType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &qEven);
-}
-
 // Presses at qLoca inside the frame, then moves the mouse by each step in turn.
 void fDrag(QWidget* w, QPoint qLoca, const QList<QPoint>& aStep) {
-    QPoint qGlob = w->mapToGlobal(qLoca);
-    fMouse(w, QEvent::MouseButtonPress, qLoca, qGlob);
-    for (const QPoint& qStep : aStep) {
-        qGlob += qStep;
-        fMouse(w, QEvent::MouseMove, qLoca, qGlob);
-    }
-    fMouse(w, QEvent::MouseButtonRelease, qLoca, qGlob);
+    testutil::drag(w, w->mapToGlobal(qLoca), aStep);
 }
 
 QList<QPoint> fSteps(int n, QPoint qStep) {
@@ -43,25 +29,17 @@ QList<QPoint> fSteps(int n, QPoint qStep) {
 
 } // namespace
 
-class TestGridFrame : public QObject {
+class TestGridFrame : public testutil::TestCase {
     Q_OBJECT
     std::unique_ptr<winMain> w;
     diaGridSkin* dia = nullptr;
 
-    // A loaded grid of nTitles titles of four lines, its columns nWide pixels wide, shown.
+    // A loaded grid of nTitles titles of four lines on a display of nLines, its columns nWide
+    // pixels wide, shown.
     void fLoad(int nTitles, int nLines = 4, QList<int> aWide = {300, 200, 100, 0}) {
-        w->gSrtx = false;
-        w->fGridZero();
-        for (int n = 0; n < nTitles; ++n) {
-            const int iR = w->griText->rowCount() - 1;
-            w->griText->insertRow(iR);
-            for (int iC = 0; iC < 7; ++iC)
-                w->fGridItemSetx(iC >= 3 ? QString("line %1").arg(iC - 2) : "", iR, iC);
-        }
-        w->gRowsMaxi = w->griText->rowCount() - 1;
+        testutil::fillTitles(*w, "frame.txt",
+                             QList<QStringList>(nTitles, {"line 1", "line 2", "line 3", "line 4"}));
         w->objRowsNumb.valu = nLines;
-        w->gGridCols = 4;
-        w->gWork = true;
         for (int k = 0; k < 4; ++k) w->gFileMaxiColu[k] = aWide[k];
         w->fGridInit();
         w->fGridShow(true);
@@ -70,17 +48,18 @@ class TestGridFrame : public QObject {
         if (dia->bLink) w->fGridLink();
     }
 
-private slots:
-    void init() {
+protected:
+    void fInit() override {
         w = std::make_unique<winMain>();
         w->show();
         dia = w->diaGrid;
     }
-    void cleanup() {
+    void fClean() override {
         dia = nullptr;
         w.reset();
     }
 
+private slots:
     // ---- size ----
 
     void widthAtLeast500() {
@@ -88,7 +67,7 @@ private slots:
         dia->fGridSizeInit(300, 12, 0);
         QCOMPARE(dia->iW, 500);
         QCOMPARE(dia->width(), 500);
-        QCOMPARE(dia->iX, (dia->iPr - 500) / 2);
+        QCOMPARE(dia->iX, (1919 - 500) / 2);
         QCOMPARE(w->griText->width(), 500 - 81);
         QCOMPARE(w->butGridInfo->x(), 500 - 69);
         QCOMPARE(w->butGridLink->x(), 500 - 39);
@@ -109,7 +88,7 @@ private slots:
         fUnlink();
         dia->iX = iLeft;
         dia->fGridSizeInit(800, 12, 2);
-        QCOMPARE(dia->iX, bCros ? (dia->iPr - 800) / 2 : iLeft);
+        QCOMPARE(dia->iX, bCros ? (1919 - 800) / 2 : iLeft);
         QCOMPARE(dia->x(), dia->iX);
     }
 
@@ -190,29 +169,29 @@ private slots:
 
     void rightBorderKeepsLineProportions() {
         // Two display lines: columns 3 and 4 follow the frame; column 5 holds text the display
-        // does not show, column 6 is empty.
+        // does not show, column 6 is empty. The frame is 145 + 309 + 209 + 109 = 772 wide, its
+        // table 691.
         fLoad(10, 2, {300, 200, 100, 0});
         fUnlink();
-        const int iCol3 = w->griText->columnWidth(3), iCol4 = w->griText->columnWidth(4);
-        const int iCol5 = w->griText->columnWidth(5);
-        QCOMPARE(iCol3, 309);
-        QCOMPARE(iCol4, 209);
-        QCOMPARE(iCol5, 109);
-        const int iOldW = dia->width() - 81;
+        QCOMPARE(w->griText->columnWidth(3), 309);
+        QCOMPARE(w->griText->columnWidth(4), 209);
+        QCOMPARE(w->griText->columnWidth(5), 109);
+        QCOMPARE(dia->width(), 772);
         QSignalSpy spyMove(dia, &diaGridSkin::sMoved);
+        // Grabbed 2 pixels inside the right edge and moved 100: the frame ends 98 wider.
         fDrag(dia, QPoint(dia->iW - 2, 60), {QPoint(100, 0)});
         QCOMPARE(spyMove.count(), 1);
-        const int iNewW = dia->width() - 81;
-        QCOMPARE(dia->width(), dia->iW);
-        QVERIFY(iNewW > iOldW);
-        QCOMPARE(w->griText->width(), iNewW);
-        QCOMPARE(w->griText->columnWidth(3), int(iNewW * (double(iCol3) / iOldW)));
-        QCOMPARE(w->griText->columnWidth(4), int(iNewW * (double(iCol4) / iOldW)));
+        QCOMPARE(dia->iW, 870);
+        QCOMPARE(dia->width(), 870);
+        QCOMPARE(w->griText->width(), 789);
+        // 789 x 309 / 691 = 352.8 and 789 x 209 / 691 = 238.6, truncated.
+        QCOMPARE(w->griText->columnWidth(3), 352);
+        QCOMPARE(w->griText->columnWidth(4), 238);
         // A column beyond the display's line count keeps its width.
-        QCOMPARE(w->griText->columnWidth(5), iCol5);
-        QCOMPARE(w->butGridInfo->x(), dia->iW - 69);
-        QCOMPARE(w->butGridSave->x(), dia->iW - 39);
-        QCOMPARE(dia->labTitl->width(), dia->iW);
+        QCOMPARE(w->griText->columnWidth(5), 109);
+        QCOMPARE(w->butGridInfo->x(), 870 - 69);
+        QCOMPARE(w->butGridSave->x(), 870 - 39);
+        QCOMPARE(dia->labTitl->width(), 870);
     }
 
     void leftBorderLimits() {
@@ -236,33 +215,37 @@ private slots:
 
     void dragLimits_data() {
         QTest::addColumn<bool>("bLink");
-        QTest::addColumn<int>("iDy");
-        QTest::addColumn<int>("iWant"); // -1: the bottom limit
-        QTest::newRow("linked, to the top") << true << -3000 << 41;
-        QTest::newRow("linked, to the bottom") << true << 3000 << -41;
-        QTest::newRow("unlinked, to the top") << false << -3000 << 1;
-        QTest::newRow("unlinked, to the bottom") << false << 3000 << -1;
+        QTest::addColumn<int>("iTo");   // the y the mouse would take the frame to
+        QTest::addColumn<int>("iWant"); // the y it gets
+        QTest::addColumn<int>("iBar");  // the bar's y; -1: the bar stays where it was
+        // The frame is 160 high on a screen of 1080, whose middle row is 540; the bar is 40 high.
+        QTest::newRow("linked, to the top") << true << -3000 << 41 << 1;
+        QTest::newRow("linked, to the bottom") << true << 3000 << 1079 - 160 - 40 << 1079 - 40;
+        QTest::newRow("unlinked, to the top") << false << -3000 << 1 << -1;
+        QTest::newRow("unlinked, to the bottom") << false << 3000 << 1079 - 160 << -1;
+        QTest::newRow("linked, middle on the middle row: bar above") << true << 460 << 460 << 420;
+        QTest::newRow("linked, middle below the middle row: bar below") << true << 461 << 461 << 621;
     }
     void dragLimits() {
         QFETCH(bool, bLink);
-        QFETCH(int, iDy);
+        QFETCH(int, iTo);
         QFETCH(int, iWant);
+        QFETCH(int, iBar);
         fLoad(10);
         if (!bLink) fUnlink();
         // Away from the edge first, so the limit drag below really moves the frame.
         fDrag(dia, QPoint(300, 15), {QPoint(0, -200)});
         const QPoint qBar = w->fraMenu->pos();
         QSignalSpy spyMove(dia, &diaGridSkin::sMoved);
-        fDrag(dia, QPoint(300, 15), {QPoint(0, iDy)});
+        fDrag(dia, QPoint(300, 15), {QPoint(0, iTo - dia->iY)});
         QCOMPARE(spyMove.count(), 1);
-        const int iY = iWant == -41 ? dia->iPb - dia->iH - 40 : iWant == -1 ? dia->iPb - dia->iH : iWant;
-        QCOMPARE(dia->iY, iY);
-        QCOMPARE(dia->y(), iY);
+        QCOMPARE(dia->iY, iWant);
+        QCOMPARE(dia->y(), iWant);
         menuSkin* bar = w->fraMenu;
         if (bLink) {
-            // The bar follows, fully on the screen, above a grid at the top, below one at the bottom.
-            QCOMPARE(bar->y(), iDy < 0 ? 1 : dia->iY + dia->height());
-            QVERIFY(bar->y() + bar->height() <= dia->iPb);
+            // The bar follows, fully on the screen: above a grid in the upper half, below one in the lower.
+            QCOMPARE(bar->y(), iBar);
+            QCOMPARE(bar->iY, iBar);
             QCOMPARE(bar->x(), dia->iX + (dia->iW - bar->width()) / 2);
         } else {
             QCOMPARE(bar->pos(), qBar);
@@ -321,13 +304,14 @@ private slots:
         KeySpy spy;
         w->installEventFilter(&spy);
         w->griText->setCurrentCell(2, 3);
-        QKeyEvent qDown(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        // Page Down would move a plain table's selection; here it moves the display.
+        QKeyEvent qDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
         QCoreApplication::sendEvent(w->griText, &qDown);
         QKeyEvent qCtrl(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier);
         QCoreApplication::sendEvent(w->griText, &qCtrl);
         QKeyEvent qExcl(QEvent::KeyPress, Qt::Key_Exclam, Qt::NoModifier, "!");
         QCoreApplication::sendEvent(w->griText, &qExcl);
-        QCOMPARE(spy.aKeys, (QList<int>{Qt::Key_Down, Qt::Key_T}));
+        QCOMPARE(spy.aKeys, (QList<int>{Qt::Key_PageDown, Qt::Key_T}));
         QCOMPARE(w->griText->currentRow(), 2); // the table does not step by itself
     }
 

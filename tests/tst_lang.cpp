@@ -61,7 +61,7 @@ const QString sSample = QStringLiteral(DARVO_SOURCE_DIR) + "/samples/Darvo_Lang.
 
 } // namespace
 
-class TestLang : public QObject {
+class TestLang : public testutil::TestCase {
     Q_OBJECT
 
     QTemporaryDir oWork; ///< working folder: where "./Darvo_Lang.txt" is looked for
@@ -73,6 +73,9 @@ class TestLang : public QObject {
         oFile.write(aData);
     }
 
+protected:
+    void fClean() override { QFile::remove(oWork.filePath("Darvo_Lang.txt")); }
+
 private slots:
     void initTestCase() {
         QVERIFY(oWork.isValid());
@@ -80,7 +83,6 @@ private slots:
         QVERIFY(QDir::setCurrent(oWork.path()));
     }
     void cleanupTestCase() { QDir::setCurrent(sHomeDir); }
-    void cleanup() { QFile::remove(oWork.filePath("Darvo_Lang.txt")); }
 
     // ---- the file format ----
 

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidgetItem>
@@ -22,12 +23,6 @@
 #include <memory>
 
 namespace {
-
-void fWrite(const QString& sPath, const QByteArray& aData) {
-    QFile oFile(sPath);
-    QVERIFY(oFile.open(QIODevice::WriteOnly));
-    oFile.write(aData);
-}
 
 const QByteArray aSrtx = "1\n00:00:01,000 --> 00:00:02,500\nHello\n\n";
 
@@ -79,7 +74,7 @@ protected:
 
 } // namespace
 
-class tst_open : public QObject {
+class tst_open : public testutil::TestCase {
     Q_OBJECT
 
     QTemporaryDir tmpDir;
@@ -88,7 +83,7 @@ class tst_open : public QObject {
     // A folder of title files and others, as the picker's start folder (the current one).
     void fFolder() {
         for (const char* sName : {"a.srt", "b.txt", "c.SRT", "d.doc", "e.srt.bak", "f.srt.txt"})
-            fWrite(tmpDir.filePath(sName), aSrtx);
+            testutil::writeFile(tmpDir.filePath(sName), aSrtx);
         QDir().mkdir(tmpDir.filePath("sub"));
         QVERIFY(QDir::setCurrent(tmpDir.path()));
     }
@@ -243,6 +238,31 @@ private slots:
         QVERIFY(!w.gFileDial);
         QTRY_VERIFY(dia.isNull());
         QCOMPARE(w.gFile, sPath);
+    }
+
+    // A name typed in the picker stays in its name field, whatever the keys mean in a show; keys
+    // on the picker's frame itself still reach the main window.
+    void typedNameStaysInTheField() {
+        winMain w;
+        w.show();
+        w.fFileDialRepo(tmpDir.filePath("b.txt"));
+        w.fButtNext();
+        QVERIFY(!w.objRow1.text.isEmpty());
+        testutil::answerModal(w.fL("butYeYe"));
+        w.fFileDial();
+        QVERIFY(w.diaFile);
+        w.winFram->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.winFram));
+        auto* ediName = w.diaFile->diaFile->findChild<QLineEdit*>("fileNameEdit");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ediName));
+        QTest::keyClicks(QApplication::focusWidget(), "subs.txt");
+        QCOMPARE(ediName->text(), QString("subs.txt"));
+        QVERIFY(w.fraRows->isVisible());
+        QCOMPARE(w.griText->currentRow(), 1);
+        QTest::keyClick(w.diaFile.data(), Qt::Key_X);
+        QVERIFY(w.fraRows->isHidden());
+        QTest::keyClick(w.diaFile.data(), Qt::Key_Escape);
+        QVERIFY(!w.gFileDial);
     }
 
     // Through the picker: the chosen file is read; Escape only closes the picker.

@@ -46,7 +46,7 @@ QSet<QString> fNamesInSources() {
 
 } // namespace
 
-class TestPictures : public QObject {
+class TestPictures : public testutil::TestCase {
     Q_OBJECT
 
 private slots:

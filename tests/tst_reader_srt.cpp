@@ -10,20 +10,16 @@ QStringList problems(const winMain& w) {
     return w.gFileErro.split('|').mid(1);
 }
 
-// Reads a SubRip fixture; returns the number of message boxes it showed (each answered).
+// Opens a SubRip fixture; returns the number of message boxes it showed (each answered).
 int readSrtx(winMain& w, const QString& sName) {
-    readerutil::ModalCount oMess;
-    w.gSrtx = true;
-    w.gFile = testutil::fixture(sName);
-    w.fFileReadSrtx();
-    return oMess.count();
+    return testutil::openTitles(w, testutil::fixture(sName));
 }
 
 const QString sStop = QStringLiteral(" - STOPPED BEFORE END OF FILE");
 
 } // namespace
 
-class TestReaderSrt : public QObject {
+class TestReaderSrt : public testutil::TestCase {
     Q_OBJECT
 
 private slots:
@@ -84,6 +80,10 @@ void TestReaderSrt::readFile_data() {
     QTest::newRow("overlap_against_last_in_order")
         << "srt_overlap.srt" << QStringList{"2 (file line 6) - Timecode · time in < previous time out"} << 3
         << "00:00:05,000" << 1;
+    // Numbered 1 again: a fresh start of the time order, not a time going backwards.
+    QTest::newRow("number_1_restarts_time_order")
+        << "srt_renumbered.srt" << QStringList{"3 (file line 9) - Title number · read: 1, expected: 3"} << 3
+        << "00:00:02,500" << 1;
     QTest::newRow("title_without_text") << "srt_no_text.srt" << QStringList{} << 2 << "00:00:04,000" << 1;
     QTest::newRow("no_text_in_whole_file")
         << "srt_no_text_only.srt" << QStringList{} << 2 << "00:00:04,000" << 1;
@@ -257,20 +257,35 @@ void TestReaderSrt::timecodeLine_data() {
     QTest::newRow("30_characters") << sGood + "0" << false
                                    << "Timecode · wrong length (should be 29 char.)|2 (file line 6)" + sStop
                                    << 1500;
-    QTest::newRow("hours") << "0a:00:02,000 --> 00:00:03,250" << true << "Timecode · wrong hours format"
-                           << 1500;
-    QTest::newRow("hours_separator") << "00:00:02,000 --> 00-00:03,250" << true
-                                     << "Timecode · wrong separator, expected ':'" << 1500;
-    QTest::newRow("minutes") << "00:00:02,000 --> 00:0x:03,250" << true << "Timecode · wrong minutes format"
-                             << 1500;
-    QTest::newRow("minutes_separator")
+    // Each rule is checked in the time in and in the time out.
+    QTest::newRow("hours_time_in") << "0a:00:02,000 --> 00:00:03,250" << true
+                                   << "Timecode · wrong hours format" << 1500;
+    QTest::newRow("hours_time_out") << "00:00:02,000 --> a0:00:03,250" << true
+                                    << "Timecode · wrong hours format" << 1500;
+    QTest::newRow("hours_separator_time_in")
+        << "00-00:02,000 --> 00:00:03,250" << true << "Timecode · wrong separator, expected ':'" << 1500;
+    QTest::newRow("hours_separator_time_out")
+        << "00:00:02,000 --> 00-00:03,250" << true << "Timecode · wrong separator, expected ':'" << 1500;
+    QTest::newRow("minutes_time_in") << "00:x0:02,000 --> 00:00:03,250" << true
+                                     << "Timecode · wrong minutes format" << 1500;
+    QTest::newRow("minutes_time_out")
+        << "00:00:02,000 --> 00:0x:03,250" << true << "Timecode · wrong minutes format" << 1500;
+    QTest::newRow("minutes_separator_time_in")
         << "00:00;02,000 --> 00:00:03,250" << true << "Timecode · wrong separator, expected ':'" << 1500;
-    QTest::newRow("seconds") << "00:00:0 ,000 --> 00:00:03,250" << true << "Timecode · wrong seconds format"
-                             << 1500;
-    QTest::newRow("milliseconds_separator")
+    QTest::newRow("minutes_separator_time_out")
+        << "00:00:02,000 --> 00:00;03,250" << true << "Timecode · wrong separator, expected ':'" << 1500;
+    QTest::newRow("seconds_time_in") << "00:00:0 ,000 --> 00:00:03,250" << true
+                                     << "Timecode · wrong seconds format" << 1500;
+    QTest::newRow("seconds_time_out")
+        << "00:00:02,000 --> 00:00:x3,250" << true << "Timecode · wrong seconds format" << 1500;
+    QTest::newRow("milliseconds_separator_time_in")
         << "00:00:02.000 --> 00:00:03,250" << true << "Timecode · wrong separator, expected ','" << 1500;
-    QTest::newRow("milliseconds") << "00:00:02,000 --> 00:00:03,25x" << true
-                                  << "Timecode · wrong milliseconds format" << 1500;
+    QTest::newRow("milliseconds_separator_time_out")
+        << "00:00:02,000 --> 00:00:03.250" << true << "Timecode · wrong separator, expected ','" << 1500;
+    QTest::newRow("milliseconds_time_in")
+        << "00:00:02,0x0 --> 00:00:03,250" << true << "Timecode · wrong milliseconds format" << 1500;
+    QTest::newRow("milliseconds_time_out")
+        << "00:00:02,000 --> 00:00:03,25x" << true << "Timecode · wrong milliseconds format" << 1500;
     QTest::newRow("arrow") << "00:00:02,000 ==> 00:00:03,250" << true
                            << "Timecode · wrong 'time in' - 'time out' separator, expected ' --> '" << 1500;
     QTest::newRow("first_failing_rule_only")

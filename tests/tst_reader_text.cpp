@@ -2,39 +2,27 @@
 #include "Darvo_diaSkin.h"
 #include "readerutil.h"
 
-#include <QFile>
 #include <QProgressBar>
 #include <QSet>
-#include <QTemporaryDir>
 
 namespace {
 
 using readerutil::rowCells;
+using testutil::openTitles;
 
 // The four line cells of a grid row.
 QStringList rowLines(const winMain& w, int iR) {
     return rowCells(w, iR).mid(3);
 }
 
-QString writeFile(const QTemporaryDir& dir, const QString& sName, const QByteArray& aByte) {
-    const QString sPath = dir.filePath(sName);
-    QFile oFile(sPath);
-    if (oFile.open(QIODevice::WriteOnly)) oFile.write(aByte);
-    return sPath;
-}
-
-// Reads a text title file; returns the number of message boxes it showed (each answered).
-int readText(winMain& w, const QString& sPath) {
-    readerutil::ModalCount oMess;
-    w.gSrtx = false;
-    w.gFile = sPath;
-    w.fFileRead();
-    return oMess.count();
+// A title file of these bytes in the scratch folder.
+QString scratchFile(const QString& sName, const QByteArray& aByte) {
+    return testutil::writeFile(testutil::scratchPath(sName), aByte);
 }
 
 } // namespace
 
-class TestReaderText : public QObject {
+class TestReaderText : public testutil::TestCase {
     Q_OBJECT
 
 private slots:
@@ -69,6 +57,7 @@ void TestReaderText::lineForm_data() {
         << QStringList{"( a ) [ b ] { c }"} << QStringList{"(a) [b] {c}"} << "";
     QTest::newRow("bracket_space_removed_once") << QStringList{"(   a  )"} << QStringList{"( a)"} << "";
     QTest::newRow("double_angles_single_pass") << QStringList{"<<<a>>>"} << QStringList{"<<a>>"} << "";
+    QTest::newRow("double_closing_angle_alone") << QStringList{"a >> b"} << QStringList{"a > b"} << "";
     QTest::newRow("balanced_pair_leaves_flags")
         << QStringList{"<b>x</b>", "y"} << QStringList{"<b>x</b>", "y"} << "";
     QTest::newRow("italic_over_three_titles")
@@ -113,12 +102,12 @@ void TestReaderText::cleanOnlyKeepsFlags() {
 void TestReaderText::carryOverAcrossFiles() {
     winMain w;
     w.show();
-    readText(w, testutil::fixture("text_italic_open.txt"));
+    openTitles(w, testutil::fixture("text_italic_open.txt"));
     QCOMPARE(rowLines(w, 1).first(), QString("<i>Once upon</i>"));
     QCOMPARE(rowLines(w, 2).first(), QString("<i>a time</i>"));
     QVERIFY(w.bI);
     // The next file opened in the same run starts in italics until a line closes them.
-    readText(w, testutil::fixture("text_italic_close.txt"));
+    openTitles(w, testutil::fixture("text_italic_close.txt"));
     QCOMPARE(w.gRowsMaxi, 4);
     QCOMPARE(rowLines(w, 1).first(), QString("<i>in a land</i>"));
     QCOMPARE(rowLines(w, 2).first(), QString("<i>far away</i>"));
@@ -151,10 +140,9 @@ void TestReaderText::split() {
     QFETCH(QByteArray, aFile);
     QFETCH(QList<QStringList>, aRows);
     QFETCH(int, iCols);
-    QTemporaryDir dir;
     winMain w;
     w.show();
-    QCOMPARE(readText(w, writeFile(dir, "split.txt", aFile)), 0);
+    QCOMPARE(openTitles(w, scratchFile("split.txt", aFile)), 0);
     QCOMPARE(w.gRowsMaxi, int(aRows.size()) + 1);
     for (int n = 0; n < aRows.size(); ++n) {
         QCOMPARE(rowLines(w, n + 1), aRows[n]);
@@ -208,7 +196,7 @@ void TestReaderText::encoding() {
     // The reader decides the same way on its own.
     w.gFileEnco = !bLatin;
     w.gFileEncoName.clear();
-    QCOMPARE(readText(w, sPath), 0);
+    QCOMPARE(openTitles(w, sPath), 0);
     QCOMPARE(w.gFileEnco, bLatin);
     QCOMPARE(w.fFileEncoText(), sShow);
     QCOMPARE(w.gRowsMaxi, int(sLine.size()) + 1);
@@ -233,12 +221,11 @@ void TestReaderText::lineEnds() {
     QFETCH(QByteArray, aFile);
     QFETCH(int, iSize);
     QFETCH(QStringList, sLine);
-    QTemporaryDir dir;
-    const QString sPath = writeFile(dir, "ends.txt", aFile);
+    const QString sPath = scratchFile("ends.txt", aFile);
     winMain w;
     w.show();
     QCOMPARE(w.fFileSize(sPath), iSize);
-    readText(w, sPath);
+    openTitles(w, sPath);
     QCOMPARE(w.gRowsMaxi, int(sLine.size()) + 1);
     for (int n = 0; n < sLine.size(); ++n) QCOMPARE(rowLines(w, n + 1).first(), sLine[n]);
 }
@@ -248,7 +235,7 @@ void TestReaderText::emptyFile() {
     w.show();
     const QString sPath = testutil::fixture("text_empty.txt");
     QCOMPARE(w.fFileSize(sPath), 0);
-    QCOMPARE(readText(w, sPath), 0);
+    QCOMPARE(openTitles(w, sPath), 0);
     // No title at all, laid out as a one-line file.
     QCOMPARE(w.griText->rowCount(), 2);
     QCOMPARE(w.gRowsMaxi, 1);
@@ -262,11 +249,11 @@ void TestReaderText::emptyFile() {
 void TestReaderText::unreadableFileKeepsGrid() {
     winMain w;
     w.show();
-    readText(w, testutil::fixture("text_italic_close.txt"));
+    openTitles(w, testutil::fixture("text_italic_close.txt"));
     QCOMPARE(w.gRowsMaxi, 4);
     w.gFileErro = "|kept";
     const QString sPath = testutil::fixture("no_such_file.txt");
-    QCOMPARE(readText(w, sPath), 1);
+    QCOMPARE(openTitles(w, sPath), 1);
     QVERIFY(testutil::lastModalText().contains("Can't read file:"));
     QVERIFY(testutil::lastModalText().contains("no_such_file.txt"));
     QCOMPARE(w.gRowsMaxi, 4);
@@ -276,14 +263,13 @@ void TestReaderText::unreadableFileKeepsGrid() {
 }
 
 void TestReaderText::tooWideLine() {
-    QTemporaryDir dir;
     winMain w;
     w.show();
     // A narrow projection screen makes the long lines too wide; one problem per line offered.
-    w.objWind.basW = 60;
+    w.fApplScre(62, 1080);
     const QString sPath =
-        writeFile(dir, "wide.txt", "ok\nA rather long first line\\and its long second line\nok\n");
-    QCOMPARE(readText(w, sPath), 1);
+        scratchFile("wide.txt", "ok\nA rather long first line\\and its long second line\nok\n");
+    QCOMPARE(openTitles(w, sPath), 1);
     QVERIFY(testutil::lastModalText().contains("Problem encountered, see 'File info'."));
     QCOMPARE(w.gFileErro, QString("|2 - Line is too wide|2 - Line is too wide"));
     QVERIFY(!w.gWarn); // cleared once the message was shown
@@ -292,21 +278,19 @@ void TestReaderText::tooWideLine() {
 
 void TestReaderText::hugeLineIsTooWide() {
     // Past some 33 million pixels Qt's measure wraps round; such a line must still count as too wide.
-    QTemporaryDir dir;
     winMain w;
     w.show();
-    const QString sPath = writeFile(dir, "huge.txt", "ok\n" + QByteArray(2'000'000, 'W') + "\n");
-    QCOMPARE(readText(w, sPath), 1);
+    const QString sPath = scratchFile("huge.txt", "ok\n" + QByteArray(2'000'000, 'W') + "\n");
+    QCOMPARE(openTitles(w, sPath), 1);
     QCOMPARE(w.gFileErro, QString("|2 - Line is too wide"));
     QCOMPARE(w.gFileMaxiRows[0], 2);
 }
 
 void TestReaderText::widestLineOfFile() {
-    QTemporaryDir dir;
     winMain w;
     w.show();
-    readText(w, writeFile(dir, "widest.txt",
-                          "short\\x\n<i>mid</i>\\the very widest line of all\n\nmiddling line\n"));
+    openTitles(
+        w, scratchFile("widest.txt", "short\\x\n<i>mid</i>\\the very widest line of all\n\nmiddling line\n"));
     QCOMPARE(w.gFileMaxiRows[0], 2);
     QCOMPARE(w.gFileMaxiColo[0], 4);
     QCOMPARE(w.gFileMaxiLine[0], 2);
@@ -341,7 +325,7 @@ void TestReaderText::progressBarOnlyWhileReading() {
     for (const int iTopy : {w.fraMenu->y(), 100}) {
         w.fraMenu->move(w.fraMenu->x(), iTopy);
         aSeen.clear();
-        readText(w, testutil::fixture("text_italic_close.txt"));
+        openTitles(w, testutil::fixture("text_italic_close.txt"));
         QVERIFY(!aSeen.isEmpty());
         for (const auto& [qBar, qMenu] : aSeen) {
             const bool bLowe = qMenu.top() > fDeskSize().height() / 2;

@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -23,27 +22,25 @@
 
 namespace {
 
-void fMouse(QWidget* w, QEvent::Type eType, const QPoint& qGlob) {
-    QMouseEvent qe(eType, QPointF(w->mapFromGlobal(qGlob)), QPointF(qGlob),
-                   eType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::LeftButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(w, &qe);
-}
-void fPress(QWidget* w, const QPoint& qGlob) {
-    fMouse(w, QEvent::MouseButtonPress, qGlob);
-}
-void fMoveTo(QWidget* w, const QPoint& qGlob) {
-    fMouse(w, QEvent::MouseMove, qGlob);
+using testutil::mouseMove;
+using testutil::mousePress;
+
+// The dialogs of a class share one move counter; this leaves it at zero, whatever earlier drags did.
+void fDragSync(QWidget* d) {
+    const QPoint qFrom = d->pos();
+    mousePress(d, QPoint(100, 100));
+    mouseMove(d, QPoint(101, 100));
+    if (d->pos() == qFrom) mouseMove(d, QPoint(101, 100));
+    QVERIFY(d->pos() != qFrom);
+    d->move(qFrom);
 }
 
-// The dialogs share one move counter; this leaves it at zero, whatever earlier drags did.
-void fDragSync(diaSkin& d) {
-    const QPoint qFrom = d.pos();
-    fPress(&d, QPoint(100, 100));
-    fMoveTo(&d, QPoint(101, 100));
-    if (d.pos() == qFrom) fMoveTo(&d, QPoint(101, 100));
-    QVERIFY(d.pos() != qFrom);
-    d.move(qFrom);
+// A shown skinned dialog of the kind: 0 the base dialog, 1 the file picker.
+QWidget* fDialog(int iKind, QWidget* wBack, QFrame* fraBar) {
+    if (iKind == 1) return new diaFileSkin(wBack, fraBar, "Open", "Folder", "File", "Type");
+    auto* d = new diaSkin(wBack, fraBar, "Dialog", 300, 200, 500, 400);
+    d->show();
+    return d;
 }
 
 // Records the key presses that reach the watched object (the modifier keys themselves aside).
@@ -75,40 +72,28 @@ struct BoxShot {
     bool bModal = false;
 };
 
-// Waits from the event loop for the message box, records it, then lets fAnswer end it.
-// The answer may return false to be called again later (waiting for the focus, say).
+// Records the message box once it runs, then lets fAnswer end it. The answer may return false
+// to be called again later (waiting for the focus, say).
 void fOnBox(BoxShot* pShot, std::function<bool(QDialog*)> fAnswer) {
-    auto* pTimer = new QTimer(qApp);
-    auto pWaited = std::make_shared<int>(0);
-    pTimer->setInterval(10);
-    QObject::connect(pTimer, &QTimer::timeout, [=]() {
-        *pWaited += 10;
-        auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (pBox && pBox->isVisible()) {
-            auto* pMess = static_cast<messSkin*>(pBox);
-            pShot->qSize = pBox->size();
-            pShot->qPos = pBox->pos();
-            pShot->pParent = pBox->parentWidget();
-            pShot->bModal = pBox->isModal();
-            pShot->sLines = pMess->labMess->text().split('\n');
-            pShot->qMess = pMess->labMess->geometry();
-            pShot->aButt.clear();
-            pShot->sButt.clear();
-            const QList<QPushButton*> aButt = pBox->findChildren<QPushButton*>();
-            for (int i = 0; i < aButt.size(); ++i) {
-                pShot->aButt << aButt[i]->geometry();
-                pShot->sButt << aButt[i]->text();
-                if (pBox->focusWidget() == aButt[i]) pShot->iFocus = i;
-            }
-            if (!fAnswer(pBox) && *pWaited < 5000) return;
-            if (pBox->isVisible()) pBox->reject();
-        } else if (*pWaited < 5000) {
-            return;
+    testutil::onModal([=](QWidget* pModal) {
+        auto* pBox = qobject_cast<messSkin*>(pModal);
+        if (!pBox) return false;
+        pShot->qSize = pBox->size();
+        pShot->qPos = pBox->pos();
+        pShot->pParent = pBox->parentWidget();
+        pShot->bModal = pBox->isModal();
+        pShot->sLines = pBox->labMess->text().split('\n');
+        pShot->qMess = pBox->labMess->geometry();
+        pShot->aButt.clear();
+        pShot->sButt.clear();
+        const QList<QPushButton*> aButt = pBox->findChildren<QPushButton*>();
+        for (int i = 0; i < aButt.size(); ++i) {
+            pShot->aButt << aButt[i]->geometry();
+            pShot->sButt << aButt[i]->text();
+            if (pBox->focusWidget() == aButt[i]) pShot->iFocus = i;
         }
-        pTimer->stop();
-        pTimer->deleteLater();
+        return fAnswer(pBox);
     });
-    pTimer->start();
 }
 
 bool fClickButton(QDialog* pBox, int iIndex) {
@@ -178,11 +163,14 @@ QString fTipFault(const QImage& img) {
 
 } // namespace
 
-class TestSkin : public QObject {
+class TestSkin : public testutil::TestCase {
     Q_OBJECT
 
     QWidget* wBack = nullptr; ///< stands in for the main window's background
     QFrame* fraBar = nullptr; ///< stands in for the control bar
+
+protected:
+    void fInit() override { fraBar->setGeometry(847, 1039, 226, 40); }
 
 private slots:
     void initTestCase() {
@@ -194,7 +182,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(wBack));
     }
     void cleanupTestCase() { delete wBack; }
-    void init() { fraBar->setGeometry(847, 1039, 226, 40); }
 
     // ---- placement and styles ----
 
@@ -341,34 +328,42 @@ private slots:
         QFETCH(QPoint, qEnd);
         diaSkin d(wBack, fraBar, "Dialog", 300, 200, 500, 400);
         d.show();
-        fDragSync(d);
+        fDragSync(&d);
         const QPoint qFrom(600, 500);
-        fPress(&d, qFrom);
-        fMoveTo(&d, qFrom + qBy / 2);
+        mousePress(&d, qFrom);
+        mouseMove(&d, qFrom + qBy / 2);
         QCOMPARE(d.pos(), QPoint(500, 400));
-        fMoveTo(&d, qFrom + qBy);
+        mouseMove(&d, qFrom + qBy);
         QCOMPARE(d.pos(), qEnd);
     }
 
+    // Every skinned dialog class drags the same way.
+    void everySecondMoveEventMoves_data() {
+        QTest::addColumn<int>("iKind");
+        QTest::newRow("base dialog") << 0;
+        QTest::newRow("file picker") << 1;
+    }
     void everySecondMoveEventMoves() {
-        diaSkin d(wBack, fraBar, "Dialog", 300, 200, 500, 400);
-        d.show();
-        fDragSync(d);
-        fPress(&d, QPoint(600, 500));
-        fMoveTo(&d, QPoint(610, 505));
-        QCOMPARE(d.pos(), QPoint(500, 400));
-        fMoveTo(&d, QPoint(630, 520));
-        QCOMPARE(d.pos(), QPoint(530, 420)); // the whole way since the press
-        fMoveTo(&d, QPoint(640, 520));
-        QCOMPARE(d.pos(), QPoint(530, 420)); // the drag ends on an odd event
+        QFETCH(int, iKind);
+        std::unique_ptr<QWidget> d(fDialog(iKind, wBack, fraBar));
+        fDragSync(d.get());
+        const QPoint qFrom = d->pos();
+        const QPoint qPres = qFrom + QPoint(100, 100);
+        mousePress(d.get(), qPres);
+        mouseMove(d.get(), qPres + QPoint(10, 5));
+        QCOMPARE(d->pos(), qFrom);
+        mouseMove(d.get(), qPres + QPoint(30, 20));
+        QCOMPARE(d->pos(), qFrom + QPoint(30, 20)); // the whole way since the press
+        mouseMove(d.get(), qPres + QPoint(40, 20));
+        QCOMPARE(d->pos(), qFrom + QPoint(30, 20)); // the drag ends on an odd event
 
-        // The counter is shared by every dialog and a press does not reset it: the next
-        // drag, even of another dialog, moves on its first event.
-        diaSkin e(wBack, fraBar, "Other", 200, 100, 100, 100);
-        e.show();
-        fPress(&e, QPoint(150, 150));
-        fMoveTo(&e, QPoint(155, 160));
-        QCOMPARE(e.pos(), QPoint(105, 110));
+        // The counter is shared by every dialog of the class and a press does not reset it: the
+        // next drag, even of another dialog, moves on its first event.
+        std::unique_ptr<QWidget> e(fDialog(iKind, wBack, fraBar));
+        e->move(100, 100);
+        mousePress(e.get(), QPoint(150, 150));
+        mouseMove(e.get(), QPoint(155, 160));
+        QCOMPARE(e->pos(), QPoint(105, 110));
     }
 
     void pressRaisesAndFocuses() {
@@ -378,7 +373,7 @@ private slots:
         e.show();
         wBack->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(wBack));
-        fPress(&d, QPoint(600, 500));
+        mousePress(&d, QPoint(600, 500));
         QCOMPARE(wBack->children().last(), &d);
         QTRY_VERIFY(d.hasFocus());
     }
@@ -453,28 +448,36 @@ private slots:
         QTest::addColumn<QString>("sBut2");
         QTest::addColumn<QStringList>("sLines");
         QTest::addColumn<int>("iHeig");
+        QTest::addColumn<int>("iWidt");
+        QTest::addColumn<int>("iMesW"); // -1: as wide as the fonts make a short line
         QTest::newRow("short one-line notice") << "Settings saved."
-                                               << "" << QStringList{"Settings saved."} << 68;
+                                               << "" << QStringList{"Settings saved."} << 68 << 180 << -1;
         QTest::newRow("two-line question")
             << "Are you sure you want|to close the current file?"
-            << "No" << QStringList{"Are you sure you want", "to close the current file?"} << 86;
+            << "No" << QStringList{"Are you sure you want", "to close the current file?"} << 86 << 180 << -1;
         QTest::newRow("six parts show five lines")
             << "one|two|three|four|five|six"
-            << "" << QStringList{"one", "two", "three", "four", "five"} << 140;
+            << "" << QStringList{"one", "two", "three", "four", "five"} << 140 << 180 << -1;
         QTest::newRow("blank part kept") << "above||below"
-                                         << "" << QStringList{"above", "", "below"} << 104;
+                                         << "" << QStringList{"above", "", "below"} << 104 << 180 << -1;
         QTest::newRow("lines trimmed") << "  left  |\tright "
-                                       << "" << QStringList{"left", "right"} << 86;
-        QTest::newRow("wide line widens the box")
-            << "A line of text that is far wider than the narrowest box could ever show"
-            << "" << QStringList{"A line of text that is far wider than the narrowest box could ever show"}
-            << 68;
+                                       << "" << QStringList{"left", "right"} << 86 << 180 << -1;
+        // Lines measured in an 11-point font: 1000 pixels / 1.25 give 800; 1002 give 801.6, so 801,
+        // made even.
+        const QFont qFont(QApplication::font().family(), 11, QFont::Normal, false);
+        const QString s1000 = testutil::textOfWidth(qFont, 1000);
+        const QString s1002 = testutil::textOfWidth(qFont, 1002);
+        QTest::newRow("wide line widens the box") << s1000 << "" << QStringList{s1000} << 68 << 820 << 800;
+        QTest::newRow("odd width made even")
+            << "a|" + s1002 << "No" << QStringList{"a", s1002} << 86 << 822 << 802;
     }
     void boxLayout() {
         QFETCH(QString, sMess);
         QFETCH(QString, sBut2);
         QFETCH(QStringList, sLines);
         QFETCH(int, iHeig);
+        QFETCH(int, iWidt);
+        QFETCH(int, iMesW);
         BoxShot oShot;
         fOnBox(&oShot, [](QDialog* pBox) { return fClickButton(pBox, 0); });
         messSkin oBox;
@@ -486,18 +489,10 @@ private slots:
         QCOMPARE(oShot.qSize.height(), iHeig);
         QCOMPARE(oShot.qMess.height(), 18 * sLines.size());
         QCOMPARE(oShot.qMess.top(), 10);
-
-        // Width: the widest line in an 11-point font / 1.25, made even; 20 more, at least 180.
-        QString sWide;
-        for (const QString& s : sLines)
-            if (s.size() > sWide.size()) sWide = s;
-        int iMesW =
-            int(QFontMetrics(QFont(QApplication::font().family(), 11)).horizontalAdvance(sWide) / 1.25);
-        iMesW += iMesW % 2;
-        const int iW = qMax(iMesW + 20, 180);
-        QCOMPARE(oShot.qSize.width(), iW);
-        QCOMPARE(oShot.qMess.width(), iMesW);
-        QCOMPARE(oShot.qMess.left(), (iW - iMesW) / 2);
+        QCOMPARE(oShot.qSize.width(), iWidt);
+        if (iMesW >= 0) QCOMPARE(oShot.qMess.width(), iMesW);
+        QCOMPARE(oShot.qMess.left(), (iWidt - oShot.qMess.width()) / 2);
+        const int iW = iWidt;
 
         // Buttons: 70 x 20, 30 from the bottom; the focus on the last one.
         if (sBut2.isEmpty()) {

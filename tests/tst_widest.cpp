@@ -28,7 +28,7 @@ QList<int> rows(const winMain& w) {
 
 Q_DECLARE_METATYPE(QList<objLine>)
 
-class TestWidest : public QObject {
+class TestWidest : public testutil::TestCase {
     Q_OBJECT
 
 private slots:
@@ -96,7 +96,8 @@ void TestWidest::entryMovesWhole() {
 void TestWidest::tooWide() {
     winMain w;
     w.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
-    w.objWind.basW = 1000;
+    // A screen 1002 wide leaves 1000 for the display.
+    w.fApplScre(1002, 800);
     w.fFileTextMaxi(10, 1101, 80, 4, 17, 3); // key 1000.9 -> 1000: fits
     QVERIFY(w.gFileErro.isEmpty());
     QVERIFY(!w.gWarn);
