@@ -32,8 +32,14 @@ bool winMain::fFileLoad(QString& sText, const QByteArray* pByte) {
     gFileFail.clear();
     oFile.setFileName(gFile);
     QByteArray aByte;
-    const QString sWhy = pByte ? QString() : fFileBytes(gFile, aByte);
-    if (pByte) aByte = *pByte;
+    // Bytes given in memory are held to the size limit of a file's.
+    QString sWhy;
+    if (!pByte)
+        sWhy = fFileBytes(gFile, aByte);
+    else if (pByte->size() > kFileByteMaxi)
+        sWhy = fL("FileProbSizeMess");
+    else
+        aByte = *pByte;
     if (!sWhy.isEmpty()) {
         fFileRefu(sWhy);
         return false;
