@@ -200,10 +200,13 @@ public:
     /// Opens sFile as the picker's choice does: reset, type, settings source, settings window,
     /// reading and layout. False when the file could not be read (gFileFail says why).
     bool fFileOpen(const QString& sFile);
+    /// Opens aByte as the bytes of a title file named sFile, as fFileOpen opens a file on disk (the
+    /// name gives the type); nothing is read from disk.
+    bool fFileOpenData(const QString& sFile, const QByteArray& aByte);
     /// True when sFile is read as SubRip: its suffix, after the last dot of the name, is "srt" in any case.
     static bool fFileTypeSrtx(const QString& sFile);
-    /// Reads gFile with the reader of its type (gSrtx).
-    void fFileReadType();
+    /// Reads gFile with the reader of its type (gSrtx); pByte: its bytes, when not read from disk.
+    void fFileReadType(const QByteArray* pByte = nullptr);
     /// The settings-source step of opening; returns with the chosen settings in force.
     void fFileConf();
     /// Largest title file read, bytes; a bigger one is refused.
@@ -270,13 +273,14 @@ public:
     int gFileBarStep = 1;            ///< progress bar: lines between two repaints
     int gFileBarLast = 0;            ///< progress bar: value last painted
 
-    /// Reads gFile as a text title file (one title per line, lines split at "\") into the grid.
-    void fFileRead();
+    /// Reads gFile as a text title file (one title per line, lines split at "\") into the grid;
+    /// pByte: the file's bytes, when they are not read from disk.
+    void fFileRead(const QByteArray* pByte = nullptr);
     /// Reads gFile as a SubRip file into the grid, checking its form on the way.
-    void fFileReadSrtx();
-    /// Opens gFile and returns its text after the encoding test; false (and the operator told)
-    /// when it cannot be read.
-    bool fFileLoad(QString& sText);
+    void fFileReadSrtx(const QByteArray* pByte = nullptr);
+    /// Opens gFile (or takes *pByte) and returns its text after the encoding test; false (and the
+    /// operator told) when it cannot be read.
+    bool fFileLoad(QString& sText, const QByteArray* pByte = nullptr);
     /// The state every read starts from: the mode of the file type, an empty grid, no problems.
     void fFileReadStar(bool bSrtx);
     /// The rows read go between the two sentinels in one insertion; the measures of oWait are

@@ -30,11 +30,18 @@ QString fFileStop(int iLine, int iRows) {
 
 // ---- loading, progress, start and end of a read ----
 
-bool winMain::fFileLoad(QString& sText) {
+bool winMain::fFileLoad(QString& sText, const QByteArray* pByte) {
     gFileFail.clear();
     oFile.setFileName(gFile);
     QByteArray aByte;
-    const QString sWhy = fFileBytes(gFile, aByte);
+    // Bytes given in memory are held to the size limit of a file's.
+    QString sWhy;
+    if (!pByte)
+        sWhy = fFileBytes(gFile, aByte);
+    else if (pByte->size() > kFileByteMaxi)
+        sWhy = fL("FileProbSizeMess");
+    else
+        aByte = *pByte;
     if (!sWhy.isEmpty()) {
         fFileRefu(sWhy);
         return false;
@@ -242,9 +249,9 @@ void winMain::fFileTextMeas(objFileWait& oWait) {
 
 // ---- text title files ----
 
-void winMain::fFileRead() {
+void winMain::fFileRead(const QByteArray* pByte) {
     QString sText;
-    if (!fFileLoad(sText)) return;
+    if (!fFileLoad(sText, pByte)) return;
     // One title a line: the count decides before anything is read (a file of empty lines would
     // otherwise become millions of grid rows).
     const qsizetype iCoun = fFileLineCoun(sText, gFileTitlMaxi);
@@ -290,9 +297,9 @@ void winMain::fFileRead() {
 
 // ---- SubRip files ----
 
-void winMain::fFileReadSrtx() {
+void winMain::fFileReadSrtx(const QByteArray* pByte) {
     QString sText;
-    if (!fFileLoad(sText)) return;
+    if (!fFileLoad(sText, pByte)) return;
     const qsizetype iCoun = fFileLineCoun(sText, std::numeric_limits<int>::max() - 1);
     fFileBarCrea(int(iCoun));
     // A refused file must not pass its open tags on to the next one.
