@@ -112,10 +112,10 @@ void winMain::fGridClic(int iR, int iC) {
     // still counts at the next one.
     const bool bTick = gInit && gPlay && tmrAuto;
     if (bTick) tmrAuto->stop();
-    const bool bSame = griText->currentRow() == iR;
     griText->setCurrentCell(iR, iC);
-    // The row may be current already with its title cleared: a click on it shows it again.
-    if (bSame) fGridRows(iR);
+    // The clicked cell may have been the current one, its title cleared by the timer: no change
+    // of cell draws it, so it is drawn here.
+    fGridRows(iR);
     fAutoStarInit();
     if (bTick) tmrAuto->start(gPuls);
 }
