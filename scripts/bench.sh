@@ -46,4 +46,9 @@ for fmt in srt txt; do
     peak=$(sed -n 's/.*after \([0-9.]*\) MB.*/\1/p' <<<"$line")
     if awk -v p="$peak" 'BEGIN {exit !(p < 300)}'; then echo "  peak ${peak} MB: under 300 MB, met"; else echo "  peak ${peak} MB: under 300 MB, MISSED"; missed=1; fi
 done
+
+# The timer's drift over ten minutes of simulated ticks (its own target, its own figures).
+echo
+cmake --build "$build" --target bench_drift -j"$(nproc)" >/dev/null
+"$build/bench/bench_drift" || missed=1
 exit "$missed"
