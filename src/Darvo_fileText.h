@@ -43,6 +43,9 @@ qsizetype fFileLineCoun(QStringView sText, qsizetype iMaxi);
 /// Every line of a text, as fFileLineNext walks them. The views point into sText.
 std::vector<QStringView> fFileLines(const QString& sText);
 
+/// sText trimmed and without its b, i and u tags: the text a display line shows.
+QString fFileTextClean(const QString& sText);
+
 /// Milliseconds of the timecode hh:mm:ss,zzz that starts at iFrom in sText, each part read digit
 /// by digit by the digits' values, so minutes and seconds above 59 count as they stand. A part
 /// that is not wholly digits (or lies past the end of the text) counts 0.

@@ -17,8 +17,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "Darvo_fileMeas.h"
+
 #include <array>
 #include <functional>
+#include <future>
 #include <vector>
 
 class QCheckBox;
@@ -233,6 +236,24 @@ public slots:
 public:
     // ---- Darvo_winMain_Read.cpp: reading text and SubRip title files, the widest lines ----
 
+    /// Where a stored title stands for the widest lines: its reference (file line or title number)
+    /// and the length of the problem list when it was stored, where its "too wide" entries go.
+    struct objFileMark {
+        int iRefe = 0;
+        qsizetype iErro = 0;
+    };
+    /// The grid place of a measured cell.
+    struct objFileWher {
+        int iRows = 0; ///< grid row
+        int iC = 0;    ///< grid column, 3 to 6
+    };
+    /// The cells of a read, measured while the grid fills.
+    struct objFileWait {
+        std::future<std::vector<objFileCellWidt>> oWidt; ///< the measures, in file order
+        std::vector<objFileWher> aWher;                  ///< each cell's place
+        std::vector<objFileMark> aMark;                  ///< each title's mark, grid row n at n - 1
+    };
+
     QFile oFile;                     ///< title file
     bool gFileEnco = true;           ///< title file encoding: true ISO-8859-1, false UTF-8
     QString gFileEncoName = "ANSI";  ///< "ANSI" (ISO-8859-1), "UTF8", "UTF16" or "UTF32"
@@ -265,9 +286,10 @@ public:
     bool fFileLoad(QString& sText);
     /// The state every read starts from: the mode of the file type, an empty grid, no problems.
     void fFileReadStar(bool bSrtx);
-    /// The rows read go between the two sentinels in one insertion; the display and the grid
-    /// take the file's shape (iCols: most lines of a title).
-    void fFileReadDone(std::vector<objFileRows>& aRows, int iCols);
+    /// The rows read go between the two sentinels in one insertion; the measures of oWait are
+    /// waited for once they are in; the display and the grid take the file's shape (iCols: most
+    /// lines of a title).
+    void fFileReadDone(std::vector<objFileRows>& aRows, int iCols, objFileWait& oWait);
     /// The progress bar of a read of iMaxi lines, against the control bar.
     void fFileBarCrea(int iMaxi);
     void fFileBarStep(int iDone);
@@ -276,6 +298,9 @@ public:
     /// The normalised form of one title line. With bTags false only the blank and bracket
     /// clean-up runs and the carry-over flags are neither read nor changed (settings lines).
     QString fFileLineForm(const QString& sLine, bool bTags = true);
+    /// Offers the measured cells to the widest-line record in file order, each "too wide" entry
+    /// put where the reader stood when it stored the title.
+    void fFileTextMeas(objFileWait& oWait);
     /// Offers one line to the widest-line record and checks it against the screen; iGrid < 0
     /// empties the record.
     void fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);

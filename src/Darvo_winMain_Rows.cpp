@@ -249,7 +249,8 @@ void winMain::fRowsNumbAdap() {
             }
         }
     }
-    fGridInitRows();
+    // A hidden grid is being filled: its layout comes once the rows are in.
+    if (gGridShow) fGridInitRows();
     fRowsAdapt();
 }
 

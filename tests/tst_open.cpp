@@ -312,7 +312,9 @@ private slots:
         QCOMPARE(winMain::fFileTypeSrtx(sName), bSrtx);
         QCOMPARE(w.gRowsMaxi - 1, iTitles);
         // SubRip: one title with its times; text: every file line a title of its own.
-        QCOMPARE(w.griText->item(1, 1)->text(), QString(bSrtx ? "00:00:01,000" : ""));
+        // An empty cell has no item.
+        const QTableWidgetItem* pTime = w.griText->item(1, 1);
+        QCOMPARE(pTime ? pTime->text() : QString(), QString(bSrtx ? "00:00:01,000" : ""));
         QCOMPARE(w.griText->item(1, 3)->text(), QString(bSrtx ? "Hello" : "1"));
     }
 
