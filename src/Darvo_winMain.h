@@ -35,6 +35,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTabWidget;
 class QTimer;
 class QToolButton;
 
@@ -177,6 +178,8 @@ public:
     void fWindBack();
     /// (slot) The quit button and Ctrl+Q.
     void fWindExitDial();
+    /// (slot) The screen colour picker.
+    void fWindBackDial();
 
     // ---- Darvo_winMain_Lang.cpp: interface texts ----
 
@@ -543,6 +546,8 @@ public:
     void fRowsStatMove();
     /// (slot) Test card on / off.
     void fTestTogg();
+    /// (slot) Display statistics on / off.
+    void fShedStatShow();
 
     // ---- Darvo_winMain_Auto.cpp: stepping through titles and timer playback ----
 
@@ -778,14 +783,63 @@ public:
     QFrame* fraShedHid2 = nullptr;         ///< hider of line 2's controls
     QFrame* fraShedHid3 = nullptr;         ///< hider of line 3's controls
     QFrame* fraShedHid4 = nullptr;         ///< hider of line 4's controls
+    QTabWidget* tabSett = nullptr;         ///< the settings window's pages
+    QWidget* tabRows = nullptr;            ///< Display page
+    QWidget* tabShed = nullptr;            ///< Advanced page
+    QWidget* tabGene = nullptr;            ///< General page
+    QWidget* tabSave = nullptr;            ///< Save / Load page
+    QSpinBox* spiRowsDimH = nullptr;       ///< display width
+    QSpinBox* spiRowsDimV = nullptr;       ///< line height, all lines
+    QSpinBox* spiRowsSpac = nullptr;       ///< line spacing, all lines
+    QSpinBox* spiRowsOutl = nullptr;       ///< outline thickness, all lines
+    QDoubleSpinBox* spiRowsRota = nullptr; ///< rotation, all lines
+    QRadioButton* radShedStat = nullptr;   ///< display statistics on / off
+    QLabel* labScreSize = nullptr;         ///< statistics: screen size
+    QLabel* labRowsCent = nullptr;         ///< statistics: display centre
+    QLabel* labRowsLoca = nullptr;         ///< statistics: display position
+    QLabel* labRowsSize = nullptr;         ///< statistics: display size
+    QLabel* labMenuLoca = nullptr;         ///< statistics: control bar position
+    QLabel* labMenuSize = nullptr;         ///< statistics: control bar size
+    QLabel* labGridLoca = nullptr;         ///< statistics: grid position
+    QLabel* labGridSize = nullptr;         ///< statistics: grid size
+    QLabel* labGridCol3 = nullptr;         ///< statistics: grid column 3 width
+    QLabel* labGridCol4 = nullptr;         ///< statistics: grid column 4 width
+    QLabel* labGridCol5 = nullptr;         ///< statistics: grid column 5 width
+    QLabel* labGridCol6 = nullptr;         ///< statistics: grid column 6 width
+    QCheckBox* chkSecoText = nullptr;      ///< short titles on the bottom lines
+    QCheckBox* chkSecoItal = nullptr;      ///< second lines in italic
+    QRadioButton* radLangEngl = nullptr;   ///< built-in English
+    QRadioButton* radLangOthe = nullptr;   ///< the language file
+    QLabel* labJumpBase = nullptr;         ///< "Jump steps" caption
+    QDoubleSpinBox* spiJumpBase = nullptr; ///< the timer's jump step
+
+    /// One labelled widget of the settings window: its language key, and whether its text
+    /// follows a blank (push buttons beside their icon).
+    struct objSettText {
+        QPointer<QWidget> wid;
+        QString sKey;
+        bool bBlan = false;
+    };
+    std::vector<objSettText> gSettText; ///< every labelled widget, re-labelled on a language change
 
     void fSettCrea();
+    /// Builds the Advanced page inside tabShed.
+    void fSettCreaShed();
+    /// Builds the General page inside tabGene.
+    void fSettCreaGene();
     void fSettAdapt();
     /// The settings icon once a file is loaded.
     void fSettEnab();
-    /// Shows the settings window when it may be opened.
-    void fSettShow();
+    /// Labels every widget of gSettText in the current language.
+    void fSettLang();
 
+public slots:
+    /// Shows the settings window when it may be opened, or closes it.
+    void fSettShow();
+    /// Hides the settings window.
+    void fSettClos();
+
+public:
     // ---- Darvo_winMain_Menu.cpp: the control bar ----
 
     menuSkin* fraMenu = nullptr;        ///< the control bar

@@ -67,7 +67,7 @@ void winMain::fLAll() {
     if (labTime) labTime->setToolTip(fL("labTime"));
     if (texPuls) texPuls->setText(fL("texPuls"));
     if (texJump) texJump->setText(fL("texJump"));
-    if (diaSett && diaSett->labTitl) diaSett->labTitl->setText(fL("diaSett"));
+    fSettLang();
 
     if (gGridShow) fGridTitle();
     // The grid builds dialogs of its own and keeps its own copy of the table.

@@ -7,6 +7,7 @@
 
 // Not built yet.
 void winMain::fWindBack() {}
+void winMain::fWindBackDial() {}
 
 // Until the quit dialog exists there is nothing to save or write: the run ends at once.
 void winMain::fWindExitDial() {

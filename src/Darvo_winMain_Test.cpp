@@ -8,3 +8,4 @@ void winMain::fTestCard(bool) {}
 void winMain::fRowsStat() {}
 void winMain::fRowsStatMove() {}
 void winMain::fTestTogg() {}
+void winMain::fShedStatShow() {}

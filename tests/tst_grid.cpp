@@ -296,8 +296,6 @@ private slots:
     }
 
     void whiteStyleAndBack() {
-        w->radGridDark = new QRadioButton("dark", w->winWind);
-        w->radGridWhit = new QRadioButton("white", w->winWind);
         w->radGridDark->setChecked(true);
         fFill(*w, fTitles(2, 2), false);
 

@@ -407,7 +407,7 @@ private slots:
         QTest::addColumn<int>("iKey");
         QTest::addColumn<int>("iMods");
         QTest::newRow("Down from the dialog") << false << int(Qt::Key_Down) << int(Qt::NoModifier);
-        QTest::newRow("Ctrl+S from the dialog") << false << int(Qt::Key_S) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+I from the dialog") << false << int(Qt::Key_I) << int(Qt::ControlModifier);
         QTest::newRow("Space from a panel inside") << true << int(Qt::Key_Space) << int(Qt::NoModifier);
         QTest::newRow("Shift+Up from a panel inside") << true << int(Qt::Key_Up) << int(Qt::ShiftModifier);
     }
