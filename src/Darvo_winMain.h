@@ -742,6 +742,8 @@ public:
     QFile oConf;            ///< settings file
 
     void fConfRead();
+    /// Writes the settings in force to the file of source gConf.
+    void fConfWrit();
 
     // ---- Darvo_winMain_Sett.cpp: the settings window ----
 
@@ -812,6 +814,11 @@ public:
     QRadioButton* radLangOthe = nullptr;   ///< the language file
     QLabel* labJumpBase = nullptr;         ///< "Jump steps" caption
     QDoubleSpinBox* spiJumpBase = nullptr; ///< the timer's jump step
+    QPushButton* butSettSavG = nullptr;    ///< save as general settings
+    QPushButton* butSettSavF = nullptr;    ///< save as the title file's settings
+    QPushButton* butSettLoaG = nullptr;    ///< load the general settings
+    QPushButton* butSettLoaF = nullptr;    ///< load the title file's settings
+    QPushButton* butSettLoaB = nullptr;    ///< load the built-in settings
 
     /// One labelled widget of the settings window: its language key, and whether its text
     /// follows a blank (push buttons beside their icon).
@@ -832,12 +839,24 @@ public:
     void fSettEnab();
     /// Labels every widget of gSettText in the current language.
     void fSettLang();
+    /// Builds the Save / Load page inside tabSave.
+    void fSettCreaSave();
+    /// Resets the state before settings are loaded.
+    void fSettBase();
+    /// Asks first (message sKey), then loads the settings of source iConf and reads the title
+    /// file again.
+    void fSettLoad(int iConf, const char* sKey);
 
 public slots:
     /// Shows the settings window when it may be opened, or closes it.
     void fSettShow();
     /// Hides the settings window.
     void fSettClos();
+    void fSettSaveGene();
+    void fSettSaveFile();
+    void fSettGeneDial();
+    void fSettFileDial();
+    void fSettBaseDial();
 
 public:
     // ---- Darvo_winMain_Menu.cpp: the control bar ----

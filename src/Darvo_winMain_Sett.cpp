@@ -1,10 +1,11 @@
 /**
- * @brief The settings window: its Display, Advanced and General pages.
+ * @brief The settings window: its Display, Advanced, General and Save / Load pages.
  */
 #include "Darvo_diaButt.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -178,6 +179,7 @@ void winMain::fSettCrea() {
     fSettCreaGene();
     tabSave = new QWidget;
     tabSave->setStyleSheet(kPageStyl);
+    fSettCreaSave();
 
     const std::pair<QWidget*, const char*> aPage[] = {
         {tabRows, "tabSett0"}, {tabShed, "tabSett1"}, {tabGene, "tabSett2"}, {tabSave, "tabSett3"}};
@@ -369,7 +371,117 @@ void winMain::fSettLang() {
     if (diaSett->labTitl) diaSett->labTitl->setText(fL("diaSett"));
 }
 
+void winMain::fSettCreaSave() {
+    const objSettKit k{*this};
+    QWidget* P = tabSave;
+    auto fButt = [&](QWidget* grp, QPushButton*& but, const char* sIcon, const char* sKey, int iY,
+                     void (winMain::*fRun)()) {
+        but = k.push(grp, sIcon, sKey, 3, iY, fRun);
+        but->setMinimumWidth(280);
+        but->setStyleSheet("color:#ffffff;border:none;");
+    };
+    auto* grp = new grpSkin(P, 297, 70, 10, 10);
+    fButt(grp, butSettSavG, ":/Imag/Darvo_sett_save.png", "butSettSavG", 5, &winMain::fSettSaveGene);
+    fButt(grp, butSettSavF, ":/Imag/Darvo_sett_save.png", "butSettSavF", 30, &winMain::fSettSaveFile);
+    k.line(P, 10, 110, 665, 1);
+    grp = new grpSkin(P, 297, 95, 10, 120);
+    fButt(grp, butSettLoaG, ":/Imag/Darvo_sett_load.png", "butSettLoaG", 5, &winMain::fSettGeneDial);
+    fButt(grp, butSettLoaF, ":/Imag/Darvo_sett_load.png", "butSettLoaF", 30, &winMain::fSettFileDial);
+    fButt(grp, butSettLoaB, ":/Imag/Darvo_base.png", "butSettLoaB", 55, &winMain::fSettBaseDial);
+    for (auto [but, bOn] : {std::pair{butSettLoaG, gSettGene}, std::pair{butSettLoaF, gSettFile}}) {
+        but->setEnabled(bOn);
+        if (!bOn) but->setStyleSheet("color:#555555;border:none;");
+    }
+}
+
+void winMain::fSettSaveGene() {
+    gConf = 1;
+    fConfWrit();
+}
+
+void winMain::fSettSaveFile() {
+    gConf = 2;
+    fConfWrit();
+}
+
+void winMain::fSettGeneDial() {
+    fSettLoad(1, "msgSettGeneMess");
+}
+
+void winMain::fSettFileDial() {
+    fSettLoad(2, "msgSettFileMess");
+}
+
+void winMain::fSettBaseDial() {
+    fSettLoad(0, "msgSettBaseMess");
+}
+
+void winMain::fSettLoad(int iConf, const char* sKey) {
+    if (!fMessShow(fL(sKey), fL("butSettSavY"), fL("butSettSavN"))) return;
+    // The title file is read again: unsaved edits get the question that opening a file asks.
+    if (gGridSave) fGridModi();
+    fSettBase();
+    gConf = iConf;
+    fConfRead();
+    if (!gFile.isEmpty()) fFileReadType();
+    fSettAdapt();
+}
+
+void winMain::fSettBase() {
+    fSettClos();
+    if (gInfoDial) fFileInfoDial();
+    if (gHelpDial) fHelpDial();
+
+    gLang = 0;
+    gInit = gPlay = gAuto = gManu = gWork = false;
+    gHelpDial = gInfoDial = gSettShow = gExitDial = false;
+    gPuls = 100;
+    gJump = 0;
+    gAcce = 0;
+    gJumpBase = 0.2;
+    objRowsSpac.valu = objRowsSpac.val0;
+    gSecoItal = gSecoText = false;
+    gGridEdit = true;
+    gGridSave = false;
+    gGridColoDark = true;
+    objRowsOutl.valu = 0;
+
+    if (labTime) labTime->setText("00:00:00");
+    if (labPuls) labPuls->clear();
+    if (labJump) labJump->clear();
+    objWind.basW = objWind.widt - 2;
+    gRowsFont.setFamily(QApplication::font().family());
+    fLangFileRead();
+    fWindClear();
+    fWindStyle();
+
+    gGridMark = 0;
+    gGridModi = 0;
+    gGridRowsHeig = 18;
+    gGridFont = QFont(QApplication::font().family(), 9, QFont::Normal, false);
+    fGridEditEnab();
+
+    // The boxes show the reset values; their handlers are not to run for it.
+    for (QCheckBox* chk : {chkSecoText, chkSecoItal}) {
+        const bool bOld = chk->blockSignals(true);
+        chk->setChecked(false);
+        chk->blockSignals(bOld);
+    }
+    const bool bOld = spiJumpBase->blockSignals(true);
+    spiJumpBase->setValue(gJumpBase);
+    spiJumpBase->blockSignals(bOld);
+    fSpinQuie(spiRowsSpac, objRowsSpac.valu);
+    fSpinQuie(spiRowsOutl, objRowsOutl.valu);
+    fSettLang();
+}
+
 void winMain::fSettAdapt() {
+    for (auto [but, bOn] : {std::pair{butSettLoaG, gSettGene}, std::pair{butSettLoaF, gSettFile}}) {
+        if (!but) continue;
+        but->setEnabled(bOn);
+        but->setStyleSheet(bOn ? "background-color:transparent;color:#ffffff;border:none;"
+                               : "background-color:transparent;color:#555555;border:none;");
+    }
     if (labJumpBase) labJumpBase->setVisible(gSrtx);
     if (spiJumpBase) spiJumpBase->setVisible(gSrtx);
 }

@@ -1,6 +1,7 @@
 // The settings window: opening and closing it, the Display page's limits, the Advanced page's
 // columns and hiders, the General page's jump step, check boxes and language.
 #include "Darvo_diaButt.h"
+#include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 #include "testutil.h"
@@ -10,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -239,6 +241,58 @@ private slots:
         w->fLAll();
         QVERIFY(w->radLangOthe->isChecked());
         QVERIFY(!w->radLangEngl->isChecked());
+    }
+
+    // ---- Save / Load ----
+
+    void loadButtonsFollowTheFlags() {
+        QVERIFY(!w->butSettLoaG->isEnabled());
+        QVERIFY(!w->butSettLoaF->isEnabled());
+        QVERIFY(w->butSettLoaB->isEnabled());
+        w->gSettFile = true;
+        w->fSettAdapt();
+        QVERIFY(w->butSettLoaF->isEnabled());
+        QVERIFY(!w->butSettLoaG->isEnabled());
+        QVERIFY(w->butSettLoaG->styleSheet().contains("#555555"));
+    }
+
+    void cancelChangesNothing() {
+        const QString sPath = testutil::writeTitles("keep.txt", fTitles(2));
+        testutil::openTitles(*w, sPath);
+        w->spiRowsSpac->setValue(7);
+        w->spiJumpBase->setValue(0.6);
+        testutil::writeFile(sPath, "changed on disk\n");
+        testutil::answerModal("Cancel");
+        w->butSettLoaB->click();
+        QCOMPARE(testutil::lastModalText(), QString("Current settings will be lost."));
+        QCOMPARE(w->objRowsSpac.valu, 7);
+        QCOMPARE(w->gJumpBase, 0.6);
+        QCOMPARE(w->griText->item(1, 3)->text(), QString("title 1 line 1"));
+    }
+
+    // Default settings: the state of the reset, the boxes showing it, the title file read again.
+    void loadDefaultsResetsAndRereads() {
+        const QString sPath = testutil::writeTitles("base.srt", fTitles(2));
+        testutil::openTitles(*w, sPath);
+        w->fSettShow();
+        w->spiRowsSpac->setValue(7);
+        w->spiJumpBase->setValue(0.6);
+        w->chkSecoText->setChecked(true);
+        w->gAcce = 30;
+        testutil::writeTitles("base.srt", {{"read again"}});
+        testutil::answerModal("Confirm");
+        w->butSettLoaB->click();
+        QCOMPARE(w->gConf, 0);
+        QVERIFY(!w->diaSett->isVisible());
+        QCOMPARE(w->objRowsSpac.valu, 0);
+        QCOMPARE(w->gJumpBase, 0.2);
+        QCOMPARE(w->spiJumpBase->value(), 0.2);
+        QVERIFY(!w->gSecoText);
+        QVERIFY(!w->chkSecoText->isChecked());
+        QCOMPARE(w->gAcce, 0);
+        QCOMPARE(w->labTime->text(), QString("00:00:00"));
+        QVERIFY(w->gWork);
+        QCOMPARE(w->griText->item(1, 3)->text(), QString("read again"));
     }
 };
 
