@@ -692,6 +692,8 @@ public:
     QString fConfReadFile(const QString& sPath);
     /// Applies one setting with its check; the key tables of the settings format are its whole behaviour.
     objConfTake fConfConf(const QString& pVari, const QString& pValu);
+    /// A font family value: "?" is the application's family.
+    QString fConfFami(const QString& sValu);
     /// Spreads the settings just read over the windows.
     void fConfSprd();
     /// The value of a key as the writer writes it (a line key from its own record); empty for no key.

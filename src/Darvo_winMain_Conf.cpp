@@ -216,7 +216,7 @@ QString winMain::fConfPathFile(const QString& sTitl) {
     QString sConf = (iDot >= 0 ? sName.left(iDot) : sName) + ".cfg";
     // A title file named like a settings file keeps its own name.
     if (sConf.compare(sName, Qt::CaseInsensitive) == 0) sConf = sName + ".cfg";
-    return QDir(oTitl.path()).filePath(sConf);
+    return sTitl.left(sTitl.size() - sName.size()) + sConf;
 }
 
 QString winMain::fConfPath(int iConf) const {
@@ -278,6 +278,18 @@ QString winMain::fConfReadFile(const QString& sPath) {
     return QString();
 }
 
+QString winMain::fConfFami(const QString& sValu) {
+    if (sValu == QLatin1String("?")) return gSystFontFami;
+    // The line's tidying is one pass; done until it stays put, the family written reads back the same.
+    QString sFami = sValu;
+    for (int i = 0; i < 64; ++i) {
+        const QString sNext = fFileLineForm(sFami, false);
+        if (sNext == sFami) break;
+        sFami = sNext;
+    }
+    return sFami;
+}
+
 winMain::objConfTake winMain::fConfConf(const QString& pVari, const QString& pValu) {
     const int iV = pValu.toInt();
     const bool bV = pValu == QLatin1String("true");
@@ -292,14 +304,7 @@ winMain::objConfTake winMain::fConfConf(const QString& pVari, const QString& pVa
         } else if (sSuff == QLatin1String("FontItal")) {
             oRow.font.setItalic(bV);
         } else if (sSuff == QLatin1String("FontName")) {
-            // Tidied until it stays put, so the family written is the family read back.
-            QString sFami = pValu;
-            for (int i = 0; i < 64; ++i) {
-                const QString sNext = fFileLineForm(sFami, false);
-                if (sNext == sFami) break;
-                sFami = sNext;
-            }
-            oRow.font.setFamily(sFami == QLatin1String("?") ? gSystFontFami : sFami);
+            oRow.font.setFamily(fConfFami(pValu));
         } else if (sSuff == QLatin1String("FontSize")) {
             // Nothing can draw a size of 0 or less, and a huge one would only stall the drawing.
             if (iV <= 0 || iV > 500) return objConfTake::Refuse;
@@ -356,7 +361,7 @@ winMain::objConfTake winMain::fConfConf(const QString& pVari, const QString& pVa
     } else if (pVari == QLatin1String("Grid-Y")) {
         diaGrid->iY = iV < 0 ? objWind.heig - fraMenu->iH - diaGrid->iH : fConfGeom(iV);
     } else if (pVari == QLatin1String("GridFontFami")) {
-        gGridFont.setFamily(pValu == QLatin1String("?") ? gSystFontFami : pValu);
+        gGridFont.setFamily(fConfFami(pValu));
     } else if (pVari == QLatin1String("GridFontSize")) {
         gGridFont.setPointSize(qBound(6, iV, 72));
     } else if (pVari == QLatin1String("JumpBase")) {
