@@ -1,9 +1,8 @@
-// Opening a title file of 1,000, 10,000 and 100,000 titles in both formats: the encoding test,
-// the line count, reading and checking, the grid filled and the display sized, as one run of the
-// reader. scripts/bench.sh runs it in Release and works out the growth from 10,000 to 100,000.
-#include "Darvo_diaGrid.h"
-#include "Darvo_winMain.h"
+// Showing a title file of 1,000, 10,000 and 100,000 titles in both formats, from the picker's
+// choice to the grid painted: reading and checking, the widths, the grid filled and the display
+// sized. scripts/bench.sh runs it in Release and sets the figures against their targets.
 #include "benchdata.h"
+#include "benchshow.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -26,9 +25,11 @@ private slots:
                 QVERIFY(benchdata::fWrite(
                     tmpDir.filePath(QString("titles-%1.%2").arg(iTitles).arg(bSrtx ? "srt" : "txt")),
                     benchdata::fFile(bSrtx, iTitles)));
+        benchshow::fThreads();
         w = std::make_unique<winMain>();
         w->gQuie = true;
         w->fApplScre(1920, 1080);
+        w->show();
     }
     void cleanupTestCase() { w.reset(); }
 
@@ -46,8 +47,9 @@ private slots:
         QFETCH(int, iTitles);
         const QString sPath = tmpDir.filePath(sName);
         QBENCHMARK {
-            QVERIFY(w->fFileOpen(sPath));
+            benchshow::fShow(*w, sPath);
         }
+        QCOMPARE(w->gFileFail, QString());
         // A benchmark of a reader that read nothing would be no benchmark.
         QCOMPARE(w->gRowsMaxi - 1, iTitles);
         QCOMPARE(w->gFileErro, QString());

@@ -1,7 +1,8 @@
-// Peak memory of opening one synthetic title file: bench_peak srt|txt TITLES. Prints the process's
-// peak resident size before and after reading, and the time of that one reading.
-#include "Darvo_winMain.h"
+// Time and peak memory of showing one synthetic title file: bench_peak srt|txt TITLES. Prints the
+// time from the picker's choice to the grid painted, and the process's peak resident size before
+// and after.
 #include "benchdata.h"
+#include "benchshow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: bench_peak srt|txt TITLES\n");
         return 2;
     }
+    benchshow::fThreads();
 
     QTemporaryDir tmpDir;
     const QString sPath = tmpDir.filePath(QString("titles.%1").arg(bSrtx ? "srt" : "txt"));
@@ -40,10 +42,12 @@ int main(int argc, char** argv) {
     winMain w;
     w.gQuie = true;
     w.fApplScre(1920, 1080);
+    w.show();
+    QCoreApplication::processEvents();
     const double dBefore = fPeakMb();
     QElapsedTimer oTime;
     oTime.start();
-    w.fFileOpen(sPath);
+    benchshow::fShow(w, sPath);
     const qint64 iMs = oTime.elapsed();
     const double dAfter = fPeakMb();
     printf("%s %d titles: %lld ms, peak RSS before reading %.1f MB, after %.1f MB (titles read: %d)\n",

@@ -47,7 +47,9 @@ inline QString fLine(Dice& oDice) {
 }
 
 // A file of iTitles titles of 1 to 3 lines: SubRip with rising timecodes, or the text form
-// (one title a line, its lines joined by backslashes).
+// (one title a line, its lines joined by backslashes). A SubRip file of more than 500,000 titles
+// gets one line of at most three words a title, so that a million titles stay under the 64 MiB a
+// title file may have.
 inline QByteArray fFile(bool bSrtx, int iTitles, quint32 iSeed = 2024) {
     Dice oDice(iSeed);
     QByteArray aData;
@@ -60,15 +62,18 @@ inline QByteArray fFile(bool bSrtx, int iTitles, quint32 iSeed = 2024) {
             .arg(iMs / 1000 % 60, 2, 10, QChar('0'))
             .arg(iMs % 1000, 3, 10, QChar('0'));
     };
+    const bool bShort = bSrtx && iTitles > 500000;
     for (int n = 1; n <= iTitles; ++n) {
         const int iRoll = oDice.roll(20);
-        const int iLine = iRoll < 8 ? 1 : iRoll < 17 ? 2 : 3;
+        const int iLine = bShort || iRoll < 8 ? 1 : iRoll < 17 ? 2 : 3;
         QStringList sLine;
-        for (int k = 0; k < iLine; ++k) sLine << fLine(oDice);
+        for (int k = 0; k < iLine; ++k) sLine << (bShort ? fLine(oDice).section(' ', 0, 2) : fLine(oDice));
         if (bSrtx) {
-            // Short gaps and spans keep 100,000 titles within the 99 hours a timecode can hold.
-            const qint64 iStar = iTime + 80 + oDice.roll(600);
-            const qint64 iStop = iStar + 900 + oDice.roll(2200);
+            // Short gaps and spans keep 100,000 titles within the 99 hours a timecode can hold;
+            // more titles get shorter ones, in proportion.
+            const qint64 iScal = qMax(iTitles, 100000);
+            const qint64 iStar = iTime + (80 + oDice.roll(600)) * 100000 / iScal;
+            const qint64 iStop = iStar + (900 + oDice.roll(2200)) * 100000 / iScal;
             iTime = iStop;
             aData += QString::number(n).toUtf8() + "\n" + fTime(iStar).toUtf8() + " --> " +
                      fTime(iStop).toUtf8() + "\n" + sLine.join('\n').toUtf8() + "\n\n";

@@ -5,6 +5,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-deps.sh" --tests
 cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=Debug -DDARVO_SANITIZE=ON >/dev/null
 cmake --build "$root/build-tests" -j"$(nproc)"
+# The fuzzing harnesses replay their seed corpus and fuzz 30 s each, so one that stops building or
+# crashes at once fails the run. They need clang, which the set-up installs.
+if command -v clang++ >/dev/null; then
+    "$root/scripts/fuzz.sh" 30
+else
+    echo "fuzz: no clang++, the harnesses were not run"
+fi
 cd "$root/build-tests"
 # GUI tests share one X server, so they run one after another: focus and active windows stay theirs.
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 300 </dev/null

@@ -6,11 +6,13 @@
 #include "Darvo_diaSkin.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPixmap>
+#include <QStyleOptionHeader>
 
 namespace {
 
@@ -251,10 +253,45 @@ void diaGridSkin::fGridSizeButt() {
     for (int i = 0; i < aButt.size(); ++i) aButt[i]->move(i % 2 == 0 ? iW - 69 : iW - 39, aButt[i]->y());
 }
 
+// ---- diaGridHead ----
+
+diaGridHead::diaGridHead(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+    // As the table's own row header would be.
+    setSectionsClickable(true);
+    setHighlightSections(true);
+}
+
+void diaGridHead::initStyleOptionForIndex(QStyleOptionHeader* opt, int iLogi) const {
+    QHeaderView::initStyleOptionForIndex(opt, iLogi);
+    opt->text = fHeadText(iLogi);
+}
+
+// ---- diaGridCell ----
+
+void diaGridCell::initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(opt, index);
+    if (index.data(Qt::FontRole).isValid()) return;
+    opt->font = qFont;
+    opt->fontMetrics = QFontMetrics(qFont);
+}
+
 // ---- diaGridC ----
 
 diaGridC::diaGridC(diaGridSkin* parent, QWidget* wind, QFrame* menu)
-    : QTableWidget(parent), parEnt(parent), parWin(wind), parMen(menu) {}
+    : QTableWidget(parent), parEnt(parent), parWin(wind), parMen(menu) {
+    setVerticalHeader(new diaGridHead(this));
+    dlgCell = new diaGridCell(this);
+    setItemDelegate(dlgCell);
+}
+
+void diaGridC::fCellFont(const QFont& qFont) {
+    dlgCell->qFont = qFont;
+    viewport()->update();
+}
+
+QFont diaGridC::fCellFont() const {
+    return dlgCell->qFont;
+}
 
 void diaGridC::fWorkLang(const QStringList& pCode, const QStringList& pText) {
     gLangCode = pCode;

@@ -7,8 +7,10 @@
 #include "Darvo_diaSkin.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QString>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 class QLabel;
@@ -85,6 +87,33 @@ private:
     QTableWidget* fGridTabl() const;
 };
 
+/// The grid's row header: every row shows its own index, the sentinels' 0 and last included,
+/// without an item per row.
+class diaGridHead : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit diaGridHead(QWidget* parent);
+
+    /// The text row iLogi shows.
+    static QString fHeadText(int iLogi) { return QString::number(iLogi); }
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* opt, int iLogi) const override;
+};
+
+/// Draws the grid's cells: a cell without a font of its own is drawn in the grid font. The
+/// table's own font cannot serve, since its style sheet hands it the frame's.
+class diaGridCell : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit diaGridCell(QObject* parent) : QStyledItemDelegate(parent) {}
+
+    QFont qFont; ///< the grid font
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override;
+};
+
 /// The title grid: a start sentinel row, one row per title, an end sentinel row. Keys it does not
 /// use go on to the main window, so stepping works while the grid has the focus.
 class diaGridC : public QTableWidget {
@@ -92,23 +121,27 @@ class diaGridC : public QTableWidget {
 public:
     diaGridC(diaGridSkin* parent, QWidget* wind, QFrame* menu);
 
-    diaGridSkin* parEnt = nullptr; ///< the grid frame
-    QWidget* parWin = nullptr;     ///< the background window; receives forwarded keys
-    QFrame* parMen = nullptr;      ///< the control bar
-    QStringList gLangCode;         ///< copy of the language table: keys
-    QStringList gLangText;         ///< copy of the language table: texts
-    bool gGridGoto = false;        ///< the go-to dialog ended with a valid title number
-    bool gGridFind = false;        ///< the find dialog was confirmed / a match was found
-    QString gFindText;             ///< the last text searched for
-    int gFindFrom = 0;             ///< row where the next search starts
-    QDialog* diaGoto = nullptr;    ///< go-to dialog while open
-    QDialog* diaFind = nullptr;    ///< find dialog while open
-    QLineEdit* ediGoto = nullptr;  ///< its entry field
-    QLineEdit* ediFind = nullptr;  ///< its entry field
+    diaGridSkin* parEnt = nullptr;  ///< the grid frame
+    QWidget* parWin = nullptr;      ///< the background window; receives forwarded keys
+    QFrame* parMen = nullptr;       ///< the control bar
+    QStringList gLangCode;          ///< copy of the language table: keys
+    QStringList gLangText;          ///< copy of the language table: texts
+    bool gGridGoto = false;         ///< the go-to dialog ended with a valid title number
+    bool gGridFind = false;         ///< the find dialog was confirmed / a match was found
+    QString gFindText;              ///< the last text searched for
+    int gFindFrom = 0;              ///< row where the next search starts
+    QDialog* diaGoto = nullptr;     ///< go-to dialog while open
+    QDialog* diaFind = nullptr;     ///< find dialog while open
+    QLineEdit* ediGoto = nullptr;   ///< its entry field
+    QLineEdit* ediFind = nullptr;   ///< its entry field
+    diaGridCell* dlgCell = nullptr; ///< draws the cells
 
     void fWorkLang(const QStringList& pCode, const QStringList& pText);
     /// Text of a language key from the table's copy, or the key itself.
     QString fL(const QString& sI) const;
+    /// The font of every cell without one of its own.
+    void fCellFont(const QFont& qFont);
+    QFont fCellFont() const;
 
 protected:
     void keyPressEvent(QKeyEvent* qe) override;

@@ -152,6 +152,12 @@ std::vector<QStringView> fFileLines(const QString& sText) {
     return aLine;
 }
 
+QString fFileTextClean(const QString& sText) {
+    QString sClean = sText.trimmed();
+    for (const char* sTag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"}) sClean.remove(QLatin1String(sTag));
+    return sClean;
+}
+
 int fFileWidt(const QFontMetrics& qMetr, const QString& sText) {
     // Qt's measure wraps round past some 33 million pixels; a line that long (a binary file
     // opened by mistake) is measured in pieces, so it is still found too wide.

@@ -43,6 +43,9 @@ qsizetype fFileLineCoun(QStringView sText, qsizetype iMaxi);
 /// Every line of a text, as fFileLineNext walks them. The views point into sText.
 std::vector<QStringView> fFileLines(const QString& sText);
 
+/// sText trimmed and without its b, i and u tags: the text a display line shows.
+QString fFileTextClean(const QString& sText);
+
 /// Width of sText in qMetr's font; lines too long for the library's own measure are measured in
 /// pieces, and the sum is capped at the largest int.
 int fFileWidt(const QFontMetrics& qMetr, const QString& sText);

@@ -16,7 +16,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "Darvo_fileMeas.h"
+
 #include <array>
+#include <future>
 #include <vector>
 
 class QCheckBox;
@@ -198,10 +201,13 @@ public:
     /// Opens sFile as the picker's choice does: reset, type, settings source, settings window,
     /// reading and layout. False when the file could not be read (gFileFail says why).
     bool fFileOpen(const QString& sFile);
+    /// Opens aByte as the bytes of a title file named sFile, as fFileOpen opens a file on disk (the
+    /// name gives the type); nothing is read from disk.
+    bool fFileOpenData(const QString& sFile, const QByteArray& aByte);
     /// True when sFile is read as SubRip: its suffix, after the last dot of the name, is "srt" in any case.
     static bool fFileTypeSrtx(const QString& sFile);
-    /// Reads gFile with the reader of its type (gSrtx).
-    void fFileReadType();
+    /// Reads gFile with the reader of its type (gSrtx); pByte: its bytes, when not read from disk.
+    void fFileReadType(const QByteArray* pByte = nullptr);
     /// The settings-source step of opening; returns with the chosen settings in force.
     void fFileConf();
     /// Largest title file read, bytes; a bigger one is refused.
@@ -227,6 +233,24 @@ public slots:
 public:
     // ---- Darvo_winMain_Read.cpp: reading text and SubRip title files, the widest lines ----
 
+    /// Where a stored title stands for the widest lines: its reference (file line or title number)
+    /// and the length of the problem list when it was stored, where its "too wide" entries go.
+    struct objFileMark {
+        int iRefe = 0;
+        qsizetype iErro = 0;
+    };
+    /// The grid place of a measured cell.
+    struct objFileWher {
+        int iRows = 0; ///< grid row
+        int iC = 0;    ///< grid column, 3 to 6
+    };
+    /// The cells of a read, measured while the grid fills.
+    struct objFileWait {
+        std::future<std::vector<objFileCellWidt>> oWidt; ///< the measures, in file order
+        std::vector<objFileWher> aWher;                  ///< each cell's place
+        std::vector<objFileMark> aMark;                  ///< each title's mark, grid row n at n - 1
+    };
+
     QFile oFile;                     ///< title file
     bool gFileEnco = true;           ///< title file encoding: true ISO-8859-1, false UTF-8
     QString gFileEncoName = "ANSI";  ///< "ANSI" (ISO-8859-1), "UTF8", "UTF16" or "UTF32"
@@ -250,18 +274,20 @@ public:
     int gFileBarStep = 1;            ///< progress bar: lines between two repaints
     int gFileBarLast = 0;            ///< progress bar: value last painted
 
-    /// Reads gFile as a text title file (one title per line, lines split at "\") into the grid.
-    void fFileRead();
+    /// Reads gFile as a text title file (one title per line, lines split at "\") into the grid;
+    /// pByte: the file's bytes, when they are not read from disk.
+    void fFileRead(const QByteArray* pByte = nullptr);
     /// Reads gFile as a SubRip file into the grid, checking its form on the way.
-    void fFileReadSrtx();
-    /// Opens gFile and returns its text after the encoding test; false (and the operator told)
-    /// when it cannot be read.
-    bool fFileLoad(QString& sText);
+    void fFileReadSrtx(const QByteArray* pByte = nullptr);
+    /// Opens gFile (or takes *pByte) and returns its text after the encoding test; false (and the
+    /// operator told) when it cannot be read.
+    bool fFileLoad(QString& sText, const QByteArray* pByte = nullptr);
     /// The state every read starts from: the mode of the file type, an empty grid, no problems.
     void fFileReadStar(bool bSrtx);
-    /// The rows read go between the two sentinels in one insertion; the display and the grid
-    /// take the file's shape (iCols: most lines of a title).
-    void fFileReadDone(std::vector<objFileRows>& aRows, int iCols);
+    /// The rows read go between the two sentinels in one insertion; the measures of oWait are
+    /// waited for once they are in; the display and the grid take the file's shape (iCols: most
+    /// lines of a title).
+    void fFileReadDone(std::vector<objFileRows>& aRows, int iCols, objFileWait& oWait);
     /// The progress bar of a read of iMaxi lines, against the control bar.
     void fFileBarCrea(int iMaxi);
     void fFileBarStep(int iDone);
@@ -270,6 +296,9 @@ public:
     /// The normalised form of one title line. With bTags false only the blank and bracket
     /// clean-up runs and the carry-over flags are neither read nor changed (settings lines).
     QString fFileLineForm(const QString& sLine, bool bTags = true);
+    /// Offers the measured cells to the widest-line record in file order, each "too wide" entry
+    /// put where the reader stood when it stored the title.
+    void fFileTextMeas(objFileWait& oWait);
     /// Offers one line to the widest-line record and checks it against the screen; iGrid < 0
     /// empties the record.
     void fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);

@@ -16,8 +16,9 @@ void winMain::fManuInit() {
 
 void winMain::fManuRows(int iR) {
     griText->setCurrentCell(iR, 1);
-    if (QTableWidgetItem* pItem = griText->currentItem())
-        griText->scrollToItem(pItem, QAbstractItemView::PositionAtCenter);
+    // By place, not by item: an empty cell has none.
+    const QModelIndex qCurr = griText->currentIndex();
+    if (qCurr.isValid()) griText->scrollTo(qCurr, QAbstractItemView::PositionAtCenter);
 }
 
 void winMain::fButtNext() {

@@ -14,11 +14,11 @@ bool winMain::fFileTypeSrtx(const QString& sFile) {
     return QFileInfo(sFile).suffix().toLower() == "srt";
 }
 
-void winMain::fFileReadType() {
+void winMain::fFileReadType(const QByteArray* pByte) {
     if (gSrtx)
-        fFileReadSrtx();
+        fFileReadSrtx(pByte);
     else
-        fFileRead();
+        fFileRead(pByte);
 }
 
 void winMain::fFileDial() {
@@ -59,15 +59,28 @@ void winMain::fFileDialRepo(const QString& sRepo) {
     fFileOpen(sRepo);
 }
 
+namespace {
+
+// Opening from disk and from memory differ only in where the reader takes the bytes.
+bool fFileOpenFrom(winMain& w, const QString& sFile, const QByteArray* pByte) {
+    w.g1rst = false;
+    w.gFile = sFile;
+    w.fClearAll(false);
+    w.gSrtx = winMain::fFileTypeSrtx(w.gFile);
+    w.fFileConf();
+    w.fSettAdapt();
+    w.fFileReadType(pByte);
+    return w.gFileFail.isEmpty();
+}
+
+} // namespace
+
 bool winMain::fFileOpen(const QString& sFile) {
-    g1rst = false;
-    gFile = sFile;
-    fClearAll(false);
-    gSrtx = fFileTypeSrtx(gFile);
-    fFileConf();
-    fSettAdapt();
-    fFileReadType();
-    return gFileFail.isEmpty();
+    return fFileOpenFrom(*this, sFile, nullptr);
+}
+
+bool winMain::fFileOpenData(const QString& sFile, const QByteArray& aByte) {
+    return fFileOpenFrom(*this, sFile, &aByte);
 }
 
 // Without an operator nobody can answer: the built-in settings are taken, as a fresh start has them.

@@ -51,6 +51,7 @@ void winMain::fGridCrea() {
     griText->setSelectionBehavior(QAbstractItemView::SelectRows);
     griText->setSelectionMode(QAbstractItemView::SingleSelection);
     griText->setStyleSheet(gGriCStyl);
+    griText->fCellFont(gGridFont);
     // The headers' own minimum would widen the 20-pixel mark column and the 18-pixel rows.
     griText->horizontalHeader()->setMinimumSectionSize(0);
     griText->verticalHeader()->setMinimumSectionSize(0);
@@ -93,16 +94,16 @@ void winMain::fGridZero() {
 }
 
 void winMain::fGridItemSetx(const QString& sText, int iR, int iC) {
+    // The cell is drawn in the grid font without holding it: a font of its own in each of a
+    // hundred thousand cells would only cost memory. Flags set before the item joins the table
+    // send no change signal.
     auto* pItem = new QTableWidgetItem(sText);
-    pItem->setFont(gGridFont);
     pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     griText->setItem(iR, iC, pItem);
 }
 
 QString winMain::fGridTextClean(const QString& sText) const {
-    QString sClean = sText.trimmed();
-    for (const char* sTag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"}) sClean.remove(QLatin1String(sTag));
-    return sClean;
+    return fFileTextClean(sText);
 }
 
 void winMain::fGridInit() {
@@ -113,6 +114,7 @@ void winMain::fGridInit() {
         gEditTextOldx[i].clear();
         gEditTextNewx[i].clear();
     }
+    griText->fCellFont(gGridFont);
     griText->horizontalHeader()->setFixedHeight(2);
     griText->verticalHeader()->setFixedWidth(34);
     fGridInitCols();
@@ -156,8 +158,9 @@ void winMain::fGridInitCols() {
 void winMain::fGridInitRows() {
     // Plain cells take their colours from the table's style sheet; only cells that differ (the
     // next-row mark, the lines the display hides) carry colours of their own, so that a file of
-    // a hundred thousand titles stays light. One default height serves every row: setting each
-    // row's height would cost a pass over the header per row.
+    // a hundred thousand titles stays light. An empty cell has no item at all. The default
+    // height reaches every row at once, and the row header shows each row's number without an
+    // item of its own.
     const QBrush qBack{QColor(gGridBack)};
     const QBrush qText{QColor(gGridColo)};
     const QBrush qGray{QColor(gColoGray)};
@@ -167,11 +170,10 @@ void winMain::fGridInitRows() {
     bool aGray[kGridCols] = {};
     for (int iC = 3; iC < kGridCols; ++iC) aGray[iC] = !fRowsLine(iC - 2).show;
     const int nRows = griText->rowCount();
-    for (int iR = 0; iR < nRows; ++iR) {
-        if (pVert->sectionSize(iR) != gGridRowsHeig) griText->setRowHeight(iR, gGridRowsHeig);
+    for (int iR = 0; iR < nRows; ++iR)
         for (int iC = 0; iC < kGridCols; ++iC) {
-            if (!griText->item(iR, iC)) fGridItemSetx(QString(), iR, iC);
             QTableWidgetItem* pItem = griText->item(iR, iC);
+            if (!pItem) continue;
             if (pItem->data(Qt::BackgroundRole).isValid()) pItem->setBackground(qBack);
             // Lines the display hides stay in the grid, greyed.
             if (aGray[iC])
@@ -179,10 +181,6 @@ void winMain::fGridInitRows() {
             else if (pItem->data(Qt::ForegroundRole).isValid())
                 pItem->setForeground(qText);
         }
-        const QString sNumb = QString::number(iR);
-        const QTableWidgetItem* pHead = griText->verticalHeaderItem(iR);
-        if (!pHead || pHead->text() != sNumb) griText->setVerticalHeaderItem(iR, new QTableWidgetItem(sNumb));
-    }
 }
 
 void winMain::fGridRowsGrad(int iR, bool bMirr) {
@@ -193,8 +191,11 @@ void winMain::fGridRowsGrad(int iR, bool bMirr) {
     qGrad.setColorAt(0.0, bMirr ? qBack : qSele);
     qGrad.setColorAt(0.5, qBack);
     qGrad.setColorAt(1.0, bMirr ? qSele : qBack);
-    for (int iC = 0; iC < kGridCols; ++iC)
-        if (QTableWidgetItem* pItem = griText->item(iR, iC)) pItem->setBackground(QBrush(qGrad));
+    // The band crosses the whole row: its empty cells get an item to carry it.
+    for (int iC = 0; iC < kGridCols; ++iC) {
+        if (!griText->item(iR, iC)) fGridItemSetx(QString(), iR, iC);
+        griText->item(iR, iC)->setBackground(QBrush(qGrad));
+    }
 }
 
 void winMain::fGridRowsPlai(int iR) {
@@ -301,27 +302,29 @@ void winMain::fGridFontSize() {
     gGridFont.setPointSize(qBound(8, gGridFont.pointSize(), 16));
     const int iPoin = gGridFont.pointSize();
     gGridRowsHeig = iPoin <= 9 ? 18 : iPoin == 10 ? 19 : 20;
+    if (griText) griText->fCellFont(gGridFont);
     if (!gWork) return;
 
     // Every line column is measured again, also those beyond the display's line count, so a
     // column the display does not show keeps its width and stays searchable.
     // Only the ranking: the problems were recorded when the file was read.
     fFileTextZero();
-    const QFontMetrics qGrid(gGridFont);
-    const QFontMetrics qRows(gRowsFont);
+    std::vector<objFileCell> aCell;
+    std::vector<objFileWher> aWher;
     const int iLast = qMin(gRowsMaxi, griText->rowCount() - 1);
     for (int iR = 0; iR <= iLast; ++iR)
-        for (int iC = 1; iC < kGridCols; ++iC) {
-            QTableWidgetItem* pItem = griText->item(iR, iC);
+        for (int iC = 3; iC < kGridCols; ++iC) {
+            const QTableWidgetItem* pItem = griText->item(iR, iC);
             if (!pItem) continue;
-            pItem->setFont(gGridFont);
-            if (iC < 3) continue;
             // Measured as the readers measure: the stored text in the grid font, the tag-free text
             // for the display, so a grid font change cannot change which line counts as widest.
-            const QString sText = pItem->text();
-            const QString sClean = fGridTextClean(sText);
-            fFileTextRank(fFileWidt(qGrid, sText), fFileWidt(qRows, sClean), int(sClean.size()), iR, iR, iC);
+            aCell.push_back({pItem->text(), QString()});
+            aWher.push_back({iR, iC});
         }
+    const std::vector<objFileCellWidt> aWidt = fFileWidtCells(gGridFont, gRowsFont, std::move(aCell)).get();
+    for (size_t i = 0; i < aWidt.size(); ++i)
+        fFileTextRank(aWidt[i].iGrid, aWidt[i].iLeng, aWidt[i].iChar, aWher[i].iRows, aWher[i].iRows,
+                      aWher[i].iC);
     fGridInitCols();
     fGridInitRows();
 }

@@ -3,15 +3,17 @@
  */
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
+#include "Darvo_fileMeas.h"
 #include "Darvo_fileText.h"
 #include "Darvo_winMain.h"
 
-#include <QFontMetrics>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QTableWidgetItem>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -28,11 +30,18 @@ QString fFileStop(int iLine, int iRows) {
 
 // ---- loading, progress, start and end of a read ----
 
-bool winMain::fFileLoad(QString& sText) {
+bool winMain::fFileLoad(QString& sText, const QByteArray* pByte) {
     gFileFail.clear();
     oFile.setFileName(gFile);
     QByteArray aByte;
-    const QString sWhy = fFileBytes(gFile, aByte);
+    // Bytes given in memory are held to the size limit of a file's.
+    QString sWhy;
+    if (!pByte)
+        sWhy = fFileBytes(gFile, aByte);
+    else if (pByte->size() > kFileByteMaxi)
+        sWhy = fL("FileProbSizeMess");
+    else
+        aByte = *pByte;
     if (!sWhy.isEmpty()) {
         fFileRefu(sWhy);
         return false;
@@ -95,13 +104,22 @@ void winMain::fFileReadStar(bool bSrtx) {
     fFileTextZero();
 }
 
-void winMain::fFileReadDone(std::vector<objFileRows>& aRows, int iCols) {
+void winMain::fFileReadDone(std::vector<objFileRows>& aRows, int iCols, objFileWait& oWait) {
     if (!aRows.empty()) {
         griText->model()->insertRows(1, int(aRows.size()));
-        for (size_t n = 0; n < aRows.size(); ++n)
-            for (int iC = 0; iC < 7; ++iC) fGridItemSetx(aRows[n][iC], int(n) + 1, iC);
+        // The view learns of the new rows at once; the change signal of each of their cells would
+        // only ask it to repaint, so the cells are filled quietly and the view repainted once.
+        // An empty cell gets no item.
+        {
+            const QSignalBlocker oBloc(griText->model());
+            for (size_t n = 0; n < aRows.size(); ++n)
+                for (int iC = 0; iC < 7; ++iC)
+                    if (!aRows[n][iC].isEmpty()) fGridItemSetx(aRows[n][iC], int(n) + 1, iC);
+        }
+        griText->viewport()->update();
     }
     std::vector<objFileRows>().swap(aRows);
+    fFileTextMeas(oWait);
     fFileBarDone();
 
     // A file without any text line is laid out as one line; the grid divides by this count.
@@ -208,11 +226,32 @@ void winMain::fFileTextRank(int iGrid, int iLeng, int iChar, int iRows, int iLin
     }
 }
 
+void winMain::fFileTextMeas(objFileWait& oWait) {
+    const std::vector<objFileCellWidt> aWidt = oWait.oWidt.get();
+    // The problems of the read, with each title's "too wide" entries put back where they belong.
+    const QString sRead = std::exchange(gFileErro, QString());
+    qsizetype iFrom = 0;
+    int iRows = 0;
+    for (size_t i = 0; i < aWidt.size(); ++i) {
+        const objFileWher& oWher = oWait.aWher[i];
+        const objFileMark& oMark = oWait.aMark[size_t(oWher.iRows - 1)];
+        if (oWher.iRows != iRows) {
+            iRows = oWher.iRows;
+            const qsizetype iErro = qBound(iFrom, oMark.iErro, sRead.size());
+            gFileErro += QStringView(sRead).sliced(iFrom, iErro - iFrom);
+            iFrom = iErro;
+        }
+        fFileTextMaxi(aWidt[i].iGrid, aWidt[i].iLeng, aWidt[i].iChar, oWher.iRows, oMark.iRefe, oWher.iC);
+    }
+    gFileErro += QStringView(sRead).sliced(iFrom);
+    oWait = objFileWait();
+}
+
 // ---- text title files ----
 
-void winMain::fFileRead() {
+void winMain::fFileRead(const QByteArray* pByte) {
     QString sText;
-    if (!fFileLoad(sText)) return;
+    if (!fFileLoad(sText, pByte)) return;
     // One title a line: the count decides before anything is read (a file of empty lines would
     // otherwise become millions of grid rows).
     const qsizetype iCoun = fFileLineCoun(sText, gFileTitlMaxi);
@@ -221,10 +260,11 @@ void winMain::fFileRead() {
 
     fFileReadStar(false);
 
-    const QFontMetrics qGrid(gGridFont);
-    const QFontMetrics qRows(gRowsFont);
     std::vector<objFileRows> aRows;
+    std::vector<objFileCell> aCell;
+    objFileWait oWait;
     aRows.reserve(size_t(iCoun));
+    oWait.aMark.reserve(size_t(iCoun));
     int iCols = 0;
     qsizetype iFrom = 0;
     QStringView sLine;
@@ -232,21 +272,21 @@ void winMain::fFileRead() {
         fFileBarStep(iLine);
         const QStringList aPart = sLine.trimmed().toString().split(QLatin1Char('\\'), Qt::KeepEmptyParts);
         aRows.emplace_back();
-        objFileRows& aCell = aRows.back();
-        const int iRows = int(aRows.size());
+        oWait.aMark.push_back({iLine, gFileErro.size()});
         // Parts beyond the fourth have no column: they are neither stored nor counted.
         const int iPart = qMin(4, int(aPart.size()));
         for (int k = 0; k < iPart; ++k) {
-            aCell[3 + k] = fFileLineForm(aPart[k]);
-            const QString sClean = fGridTextClean(aPart[k]);
-            fFileTextMaxi(fFileWidt(qGrid, aCell[3 + k]), fFileWidt(qRows, sClean), int(sClean.size()), iRows,
-                          iLine, 3 + k);
+            aRows.back()[3 + k] = fFileLineForm(aPart[k]);
+            // The display width is the part's own, before the line is normalised.
+            aCell.push_back({aRows.back()[3 + k], aPart[k]});
+            oWait.aWher.push_back({int(aRows.size()), 3 + k});
         }
         iCols = qMax(iCols, iPart);
     }
     // The file's text is not needed any more: freed before the grid holds its copies.
     sText = QString();
-    fFileReadDone(aRows, iCols);
+    oWait.oWidt = fFileWidtCells(gGridFont, gRowsFont, std::move(aCell));
+    fFileReadDone(aRows, iCols, oWait);
     fManuInit();
 
     if (gWarn) {
@@ -257,10 +297,11 @@ void winMain::fFileRead() {
 
 // ---- SubRip files ----
 
-void winMain::fFileReadSrtx() {
+void winMain::fFileReadSrtx(const QByteArray* pByte) {
     QString sText;
-    if (!fFileLoad(sText)) return;
-    fFileBarCrea(int(fFileLineCoun(sText, std::numeric_limits<int>::max() - 1)));
+    if (!fFileLoad(sText, pByte)) return;
+    const qsizetype iCoun = fFileLineCoun(sText, std::numeric_limits<int>::max() - 1);
+    fFileBarCrea(int(iCoun));
     // A refused file must not pass its open tags on to the next one.
     const bool aCarr[3] = {bB, bI, bU};
 
@@ -268,9 +309,12 @@ void winMain::fFileReadSrtx() {
     // The time order is a file's own: what the previous file left must not judge this one.
     gSrtxPrev = 0;
 
-    const QFontMetrics qGrid(gGridFont);
-    const QFontMetrics qRows(gRowsFont);
+    // A title takes three lines at least (the last one two): room for the most a file can hold,
+    // so the rows are never moved while they grow.
     std::vector<objFileRows> aRows;
+    aRows.reserve(size_t(qMin<qsizetype>(iCoun / 3 + 1, gFileTitlMaxi)));
+    std::vector<objFileCell> aCell;
+    objFileWait oWait;
     int iStru = 1;
     bool bOk = true;
     int iRows = 0;
@@ -284,10 +328,12 @@ void winMain::fFileReadSrtx() {
     auto fStor = [&]() {
         aRows.push_back({QString(), sStar, sStop, sTex[0], sTex[1], sTex[2], sTex[3]});
         const int iGrid = int(aRows.size());
+        oWait.aMark.push_back({iLine, gFileErro.size()});
+        // An empty line measures 0 and changes nothing in the record.
         for (int k = 0; k < 4; ++k) {
-            const QString sClean = fGridTextClean(sTex[k]);
-            fFileTextMaxi(fFileWidt(qGrid, sTex[k]), fFileWidt(qRows, sClean), int(sClean.size()), iGrid,
-                          iLine, 3 + k);
+            if (sTex[k].isEmpty()) continue;
+            aCell.push_back({sTex[k], QString()});
+            oWait.aWher.push_back({iGrid, 3 + k});
         }
         gSrtxStop = sStop;
         sNumb.clear();
@@ -376,7 +422,8 @@ void winMain::fFileReadSrtx() {
     // The title at the end of the file or at the stop, closed or not.
     if (!sNumb.isEmpty()) fStor();
 
-    fFileReadDone(aRows, iColo);
+    oWait.oWidt = fFileWidtCells(gGridFont, gRowsFont, std::move(aCell));
+    fFileReadDone(aRows, iColo, oWait);
     fAutoInit();
 
     if (!bOk || gWarn) {

@@ -249,7 +249,8 @@ void winMain::fRowsNumbAdap() {
             }
         }
     }
-    fGridInitRows();
+    // A hidden grid is being filled: its layout comes once the rows are in.
+    if (gGridShow) fGridInitRows();
     fRowsAdapt();
 }
 
@@ -287,16 +288,27 @@ void winMain::fRowsWidtCalc() {
     for (int n = 0; n <= 4; ++n)
         if (fRowsLine(n).font.pointSize() > qMeas.pointSize()) qMeas = fRowsLine(n).font;
     const QFontMetrics qMetr(qMeas);
+    // Measured again as stored, a line can change places or come to nothing (a text file's "<<i>>"
+    // is stored as an empty italic line): the entries are ranked again, so the record stays in order.
+    int aPixe[9] = {};
+    for (int i = 0; i < 9; ++i) {
+        if (gFileMaxiColo[i] < 3 || !griText) continue; // an empty entry names no line column
+        const QTableWidgetItem* pItem = griText->item(gFileMaxiRows[i], gFileMaxiColo[i]);
+        if (pItem) aPixe[i] = fFileWidt(qMetr, fGridTextClean(pItem->text()));
+    }
+    int aEntr[5][9]; // the entries as they were, but for their keys
+    int* aTabl[5] = {gFileMaxiGrid, gFileMaxiChar, gFileMaxiRows, gFileMaxiColo, gFileMaxiLine};
+    for (int t = 0; t < 5; ++t)
+        for (int i = 0; i < 9; ++i) {
+            aEntr[t][i] = aTabl[t][i];
+            aTabl[t][i] = 0;
+        }
+    for (int& iKey : gFileMaxiLeng) iKey = 0;
     int iWide = 0;
     for (int i = 0; i < 9; ++i) {
-        QString sText;
-        if (griText) {
-            const QTableWidgetItem* pItem = griText->item(gFileMaxiRows[i], gFileMaxiColo[i]);
-            if (pItem) sText = fGridTextClean(pItem->text());
-        }
-        const int iPixe = fFileWidt(qMetr, sText);
-        gFileMaxiLeng[i] = fRowsWidtKey(iPixe);
-        if (i == 0) iWide = iPixe;
+        if (aPixe[i] <= 0) continue;
+        fFileTextRank(aEntr[0][i], aPixe[i], aEntr[1][i], aEntr[2][i], aEntr[4][i], aEntr[3][i]);
+        iWide = qMax(iWide, aPixe[i]);
     }
     int iW = fRowsWidtKeep(iWide);
     if (iW > objWind.basW && !gWarn) {

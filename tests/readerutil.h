@@ -10,12 +10,12 @@
 
 namespace readerutil {
 
-/// The seven cell texts of a grid row ("<no item>" for a missing cell).
+/// The seven cell texts of a grid row (an empty cell has no item).
 inline QStringList rowCells(const winMain& w, int iR) {
     QStringList sCell;
     for (int iC = 0; iC < 7; ++iC) {
         const QTableWidgetItem* pItem = w.griText->item(iR, iC);
-        sCell << (pItem ? pItem->text() : QStringLiteral("<no item>"));
+        sCell << (pItem ? pItem->text() : QString());
     }
     return sCell;
 }

@@ -1,5 +1,6 @@
 // Title-file text on its own, without a main window: the UTF-8 test, decoding, line ends and
-// the measure of very long lines.
+// the measure of lines, one by one and many at once.
+#include "Darvo_fileMeas.h"
 #include "Darvo_fileText.h"
 
 #include <QFont>
@@ -113,6 +114,52 @@ private slots:
         const int iLong = fFileWidt(qMetr, sPiec.repeated(2000));
         QVERIFY(iLong > 1000 * iPiec);
         QVERIFY(iLong <= 2000 * iPiec + 2000);
+    }
+
+    // Many cells at once, spread over threads, give each cell's own widths in both fonts:
+    // scripts that shape, fallback fonts, repeated texts, tags, empty ones and a line measured
+    // in pieces.
+    void manyMeasureAsOne_data() {
+        QTest::addColumn<int>("iThre");
+        QTest::addColumn<QFont>("qFont");
+        QTest::newRow("one thread") << 1 << QFont("DejaVu Sans", 22);
+        QTest::newRow("three threads") << 3 << QFont("DejaVu Sans", 22);
+        QTest::newRow("one per core, bold italic") << 0 << QFont("DejaVu Serif", 13, QFont::Bold, true);
+    }
+    void manyMeasureAsOne() {
+        QFETCH(int, iThre);
+        QFETCH(QFont, qFont);
+        const QFont qShow("DejaVu Sans", 30);
+        const QStringList sBase = {QString::fromUtf8("Déjà vu, garçon!"),
+                                   QString::fromUtf8("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643"),
+                                   QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD"),
+                                   QString::fromUtf8("\u4F60\u597D\uFF0C\u4E16\u754C"),
+                                   QString::fromUtf8("e\u0301\u0323 a\u030A"),
+                                   QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                                   "<i>tags count in the grid</i>",
+                                   "office ffi AV To",
+                                   QString()};
+        std::vector<objFileCell> aCell;
+        for (int i = 0; i < 12000; ++i) {
+            const QString& s = sBase[i % sBase.size()];
+            // Every third text repeats an earlier one; every fifth shows another text than it stores.
+            const QString sText = i % 3 == 0 || s.isEmpty() ? s : s + " " + QString::number(i);
+            aCell.push_back(
+                {sText, i % 5 == 0 ? "<b>" + sBase[(i + 1) % sBase.size()] + "</b> " : QString()});
+        }
+        aCell.push_back({QString(70000, QChar('W')), QString()});
+        fFileWidtThreads(iThre);
+        const std::vector<objFileCellWidt> aWidt = fFileWidtCells(qFont, qShow, aCell).get();
+        fFileWidtThreads(0);
+        const QFontMetrics qMetr(qFont);
+        const QFontMetrics qMetrShow(qShow);
+        QCOMPARE(aWidt.size(), aCell.size());
+        for (size_t i = 0; i < aCell.size(); ++i) {
+            const QString sShow = fFileTextClean(aCell[i].sShow.isNull() ? aCell[i].sGrid : aCell[i].sShow);
+            QCOMPARE(aWidt[i].iGrid, fFileWidt(qMetr, aCell[i].sGrid));
+            QCOMPARE(aWidt[i].iLeng, fFileWidt(qMetrShow, sShow));
+            QCOMPARE(aWidt[i].iChar, int(sShow.size()));
+        }
     }
 };
 

@@ -197,6 +197,17 @@ private slots:
         }
     }
 
+    // A surrogate without its pair reaches the grid from a UTF-16 file; written through UTF-8 it
+    // would come out as "?", the same as a real question mark.
+    void loneSurrogate() {
+        QByteArray aOut;
+        QCOMPARE(fCheck({"--json"}, {testutil::fixture("enc_utf16le_lone.txt")}, aOut), 0);
+        QVERIFY2(aOut.contains(R"(["","","","Is it?","\ud800 alone","",""])"), aOut.constData());
+        QVERIFY2(aOut.contains("A pair \xF0\x9F\x98\x80 and a low \\udc00 end"), aOut.constData());
+        const QJsonArray aRows = QJsonDocument::fromJson(aOut).object().value("rows").toArray();
+        QCOMPARE(aRows.size(), 4);
+    }
+
     // The plain report: the rows of the file-info window, run without any display.
     void textReport_data() {
         QTest::addColumn<QStringList>("sName");
@@ -243,9 +254,9 @@ private slots:
             << QStringList{"Widest lines (in decreasing order) 6 - 1 ({0} pix) (42 c.)",
                            "5 - 1 ({1} pix) (24 c.)",
                            "4 - 1 ({2} pix) (17 c.)",
-                           "9 - 1 ({3} pix) (11 c.)",
-                           "2 - 1 ({4} pix) (13 c.)",
-                           "3 - 1 ({5} pix) (15 c.)",
+                           "2 - 1 ({3} pix) (13 c.)",
+                           "3 - 1 ({4} pix) (15 c.)",
+                           "9 - 1 ({5} pix) (11 c.)",
                            "1 - 1 ({6} pix) (10 c.)",
                            "4 - 2 ({7} pix) (11 c.)",
                            "1 - 2 ({8} pix) (8 c.)"};

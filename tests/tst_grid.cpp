@@ -32,12 +32,15 @@ QList<QStringList> fTitles(int n, int nLines) {
     return aTitl;
 }
 
-// The colours a cell is painted with: its own, or the table's when it has none.
+// The colours a cell is painted with: its own, or the table's when it has none (an empty cell
+// has no item at all).
 QColor fCellBack(const winMain& w, const QTableWidgetItem* pItem) {
-    return pItem->data(Qt::BackgroundRole).isValid() ? pItem->background().color() : QColor(w.gGridBack);
+    return pItem && pItem->data(Qt::BackgroundRole).isValid() ? pItem->background().color()
+                                                              : QColor(w.gGridBack);
 }
 QColor fCellText(const winMain& w, const QTableWidgetItem* pItem) {
-    return pItem->data(Qt::ForegroundRole).isValid() ? pItem->foreground().color() : QColor(w.gGridColo);
+    return pItem && pItem->data(Qt::ForegroundRole).isValid() ? pItem->foreground().color()
+                                                              : QColor(w.gGridColo);
 }
 
 } // namespace
@@ -93,9 +96,11 @@ private slots:
         testutil::fillTitles(*w, "notes.txt", fTitles(3, 1));
         QCOMPARE(w->griText->rowCount(), 5);
         QCOMPARE(w->gRowsMaxi, 4);
+        // The row header shows each row's own index, the sentinels' included.
+        auto* pHead = qobject_cast<diaGridHead*>(w->griText->verticalHeader());
+        QVERIFY(pHead);
         for (int iR = 0; iR < 5; ++iR) {
-            QVERIFY(w->griText->verticalHeaderItem(iR));
-            QCOMPARE(w->griText->verticalHeaderItem(iR)->text(), QString::number(iR));
+            QCOMPARE(pHead->fHeadText(iR), QString::number(iR));
             QCOMPARE(w->griText->rowHeight(iR), 18);
         }
         QCOMPARE(w->griText->verticalHeader()->width(), 34);
@@ -238,9 +243,13 @@ private slots:
         QVERIFY(!w->gGridDial);
         QCOMPARE(w->gGridFont.pointSize(), iPoin);
         QCOMPARE(w->gGridRowsHeig, iHeig);
+        // The cells have no font of their own: they are drawn in the grid font.
+        QCOMPARE(w->griText->fCellFont().pointSize(), iPoin);
         for (int iR = 0; iR < w->griText->rowCount(); ++iR) {
             QCOMPARE(w->griText->rowHeight(iR), iHeig);
-            for (int iC = 1; iC < 7; ++iC) QCOMPARE(w->griText->item(iR, iC)->font().pointSize(), iPoin);
+            for (int iC = 1; iC < 7; ++iC)
+                if (const QTableWidgetItem* pItem = w->griText->item(iR, iC))
+                    QVERIFY(!pItem->data(Qt::FontRole).isValid());
         }
     }
 

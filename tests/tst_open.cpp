@@ -2,9 +2,11 @@
 // (the close confirmation, the file type taken from the name, an empty choice).
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
+#include "Darvo_fileRepo.h"
 #include "Darvo_winMain.h"
 #include "testutil.h"
 
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -316,7 +318,9 @@ private slots:
         QCOMPARE(winMain::fFileTypeSrtx(sName), bSrtx);
         QCOMPARE(w.gRowsMaxi - 1, iTitles);
         // SubRip: one title with its times; text: every file line a title of its own.
-        QCOMPARE(w.griText->item(1, 1)->text(), QString(bSrtx ? "00:00:01,000" : ""));
+        // An empty cell has no item.
+        const QTableWidgetItem* pTime = w.griText->item(1, 1);
+        QCOMPARE(pTime ? pTime->text() : QString(), QString(bSrtx ? "00:00:01,000" : ""));
         QCOMPARE(w.griText->item(1, 3)->text(), QString(bSrtx ? "Hello" : "1"));
     }
 
@@ -378,6 +382,37 @@ private slots:
             QCOMPARE(w.gFileMaxiChar[i], o["chars"].toInt());
         }
         QCOMPARE(w.fFileEncoText(), oWant["encoding"].toString());
+    }
+
+    // Bytes opened from memory are read as the same bytes in a file: the same report, to the byte.
+    void memoryReadsAsDisk_data() {
+        QTest::addColumn<QString>("sName");
+        for (const char* sName : {"srt-problems.srt", "srt-stop-five.srt", "text-basic.txt", "enc-utf16.txt"})
+            QTest::newRow(sName) << QString(sName);
+    }
+    void memoryReadsAsDisk() {
+        QFETCH(QString, sName);
+        const QString sPath = QStringLiteral(DARVO_SOURCE_DIR) + "/tests/golden/" + sName;
+        QFile oFile(sPath);
+        QVERIFY(oFile.open(QIODevice::ReadOnly));
+        const QByteArray aByte = oFile.readAll();
+        QByteArray aRepo[2];
+        for (int i = 0; i < 2; ++i) {
+            winMain w;
+            w.gQuie = true;
+            QVERIFY(i == 0 ? w.fFileOpen(sPath) : w.fFileOpenData(sName, aByte));
+            QBuffer oOut(&aRepo[i]);
+            oOut.open(QIODevice::WriteOnly);
+            fRepoJson(oOut, w, sName);
+        }
+        QCOMPARE(aRepo[1], aRepo[0]);
+    }
+    void memoryTooLargeRefused() {
+        winMain w;
+        w.gQuie = true;
+        QVERIFY(!w.fFileOpenData("big.txt", QByteArray(winMain::kFileByteMaxi + 1, 'a')));
+        QCOMPARE(w.gFileFail, w.fL("FileProbSizeMess"));
+        QVERIFY(w.fFileOpenData("small.txt", "a\n"));
     }
 
     // A choice without a path leaves the loaded file, and the name its log and save use, alone.

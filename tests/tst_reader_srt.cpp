@@ -99,6 +99,16 @@ void TestReaderSrt::readFile_data() {
         << 6 << "00:00:12,000" << 1;
     QTest::newRow("missing_final_blank_line")
         << "srt_no_final_blank.srt" << QStringList{} << 2 << "00:00:04,000" << 2;
+    // Widths are measured after the reading pass; their entries still come in file order.
+    QTest::newRow("too_wide_between_other_problems")
+        << "srt_wide_between.srt"
+        << QStringList{"1 (file line 3) - Text line · line length > 99 char.",
+                       "1 - Line is too wide",
+                       "2 (file line 6) - Timecode · time in >= time out",
+                       "3 (file line 9) - Title number · read: 4, expected: 3",
+                       "4 (file line 12) - Text line · line length > 99 char.",
+                       "4 - Line is too wide"}
+        << 3 << "00:00:04,500" << 2;
     QTest::newRow("emoji_one_printable_character")
         << "srt_emoji.srt" << QStringList{"2 (file line 7) - Text line · non-printable character (at 3)"} << 2
         << "00:00:04,000" << 1;

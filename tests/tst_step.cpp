@@ -24,7 +24,9 @@ void fPress(int iKey, Qt::KeyboardModifiers qMods = Qt::NoModifier) {
 int fMark(const winMain* w, int iR) {
     int iMark = 0;
     for (int iC = 0; iC < 7; ++iC) {
-        const QGradient* pGrad = w->griText->item(iR, iC)->background().gradient();
+        // An empty cell without an item carries no mark.
+        const QTableWidgetItem* pItem = w->griText->item(iR, iC);
+        const QGradient* pGrad = pItem ? pItem->background().gradient() : nullptr;
         int iCell = 0;
         if (pGrad && pGrad->stops().first().second == QColor(w->gGridSele)) iCell = 1;
         if (pGrad && pGrad->stops().last().second == QColor(w->gGridSele)) iCell = -1;
@@ -41,7 +43,10 @@ QString fShown(const winMain* w) {
 }
 
 QString fTitle(const winMain* w, int iR) {
-    return w->griText->item(iR, 3)->text() + w->griText->item(iR, 4)->text();
+    QString sText;
+    for (int iC : {3, 4})
+        if (const QTableWidgetItem* pItem = w->griText->item(iR, iC)) sText += pItem->text();
+    return sText;
 }
 
 QImage fIcon(const QIcon& qIcon) {

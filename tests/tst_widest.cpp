@@ -38,6 +38,8 @@ private slots:
     void tooWide();
     void columnWidths();
     void reset();
+    void rankedAsStored_data();
+    void rankedAsStored();
 };
 
 void TestWidest::ranking_data() {
@@ -128,6 +130,29 @@ void TestWidest::reset() {
         QCOMPARE(w.gFileMaxiRows[i] | w.gFileMaxiColo[i] | w.gFileMaxiLine[i], 0);
     }
     QCOMPARE(QList<int>(w.gFileMaxiColu, w.gFileMaxiColu + 4), QList<int>({0, 0, 0, 0}));
+}
+
+// A text file's lines are ranked as read, then measured again as stored for the display width;
+// the record must come out in order, with no entry of a line stored empty.
+void TestWidest::rankedAsStored_data() {
+    QTest::addColumn<QByteArray>("aFile");
+    QTest::addColumn<QList<int>>("aRows"); // grid rows of the entries, widest first
+    QTest::newRow("stored_empty_left_out") << QByteArray("<<i>>\nab\n") << QList<int>{2};
+    QTest::newRow("blanks_halved_when_stored")
+        << QByteArray("a                    b\nmmmmmm\n") << QList<int>{2, 1};
+}
+void TestWidest::rankedAsStored() {
+    QFETCH(QByteArray, aFile);
+    QFETCH(QList<int>, aRows);
+    winMain w;
+    w.gQuie = true;
+    w.fApplScre(1920, 1080);
+    QVERIFY(w.fFileOpenData("titles.txt", aFile));
+    QCOMPARE(rows(w).mid(0, aRows.size()), aRows);
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(w.gFileMaxiLeng[i] > 0, i < aRows.size());
+        if (i > 0 && i < aRows.size()) QVERIFY(w.gFileMaxiLeng[i] < w.gFileMaxiLeng[i - 1]);
+    }
 }
 
 DARVO_TEST_MAIN(TestWidest)

@@ -1,0 +1,36 @@
+/**
+ * @brief Measuring the text cells of a title file at once: each distinct text once, on threads.
+ */
+#ifndef DARVO_FILEMEAS_H
+#define DARVO_FILEMEAS_H
+
+#include <QString>
+
+#include <future>
+#include <vector>
+
+class QFont;
+
+/// One text cell to measure for the widest lines.
+struct objFileCell {
+    QString sGrid; ///< measured as it stands in the grid font
+    QString sShow; ///< measured without its tags in the display font; null: sGrid itself
+};
+
+/// The measures of one cell, each exactly what fFileWidt gives on the caller's thread.
+struct objFileCellWidt {
+    int iGrid = 0; ///< sGrid in the grid font
+    int iLeng = 0; ///< sShow without tags in the display font
+    int iChar = 0; ///< characters of sShow without tags
+};
+
+/// Measures aCell: at once on the caller's thread when the cells are few, else on worker threads
+/// while the caller goes on; each worker holds fonts of its own and measures every distinct text
+/// that falls to it once. Needs a QGuiApplication. The result is in the cells' order.
+std::future<std::vector<objFileCellWidt>> fFileWidtCells(const QFont& qGrid, const QFont& qShow,
+                                                         std::vector<objFileCell> aCell);
+
+/// Most worker threads fFileWidtCells uses; 0 (the start value) means one per core.
+void fFileWidtThreads(int iThre);
+
+#endif
