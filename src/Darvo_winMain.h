@@ -719,6 +719,8 @@ public:
     /// Reads the settings file sPath and applies it, filling gConfNote; why it could not be read,
     /// empty when it was.
     QString fConfReadFile(const QString& sPath);
+    /// Applies the bytes of a settings file, filling gConfNote, and spreads them.
+    void fConfReadData(const QByteArray& aByte);
     /// Applies one setting with its check; the key tables of the settings format are its whole behaviour.
     objConfTake fConfConf(const QString& pVari, const QString& pValu);
     /// A font family value: "?" is the application's family.

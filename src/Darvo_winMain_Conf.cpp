@@ -243,9 +243,14 @@ QString winMain::fConfReadFile(const QString& sPath) {
     // A settings file is only read when it is a regular file of sane size: a pipe would never end.
     const QString sFail = sPath.isEmpty() ? fL("FileProbKindMess") : fFileBytes(sPath, aByte);
     if (!sFail.isEmpty()) return sFail;
+    fConfReadData(aByte);
+    return QString();
+}
 
+void winMain::fConfReadData(const QByteArray& aByte) {
+    gConfNote.clear();
+    gConfWarn = false;
     QString sText = QString::fromUtf8(aByte);
-    QByteArray().swap(aByte);
     if (sText.startsWith(QChar(0xFEFF))) sText.remove(0, 1);
     const QStringList sLine = sText.split(u'\n');
     for (int iLine = 0; iLine < sLine.size(); ++iLine) {
@@ -275,7 +280,6 @@ QString winMain::fConfReadFile(const QString& sPath) {
         }
     }
     fConfSprd();
-    return QString();
 }
 
 QString winMain::fConfFami(const QString& sValu) {
