@@ -147,6 +147,12 @@ int fConfSize(int iV) {
     return qBound(0, iV, kConfGeom);
 }
 
+/// A place computed for a negative value: iRoom / iPart, but not negative, since a negative value
+/// read back would be computed again, from other sizes. A frame larger than the screen starts at its edge.
+int fConfAuto(int iRoom, int iPart) {
+    return qMax(0, iRoom / iPart);
+}
+
 /// A colour value: exactly "#" and six hexadecimal digits, else the fallback.
 QString fConfColo(const QString& sValu, const QString& sBack) {
     return sValu.size() == 7 && sValu[0] == u'#' && QColor(sValu).isValid() ? sValu : sBack;
@@ -361,9 +367,9 @@ winMain::objConfTake winMain::fConfConf(const QString& pVari, const QString& pVa
     } else if (pVari == QLatin1String("Grid-W")) {
         diaGrid->iW = fConfSize(iV);
     } else if (pVari == QLatin1String("Grid-X")) {
-        diaGrid->iX = iV < 0 ? (objWind.widt - diaGrid->iW) / 2 : fConfGeom(iV);
+        diaGrid->iX = iV < 0 ? fConfAuto(objWind.widt - diaGrid->iW, 2) : fConfGeom(iV);
     } else if (pVari == QLatin1String("Grid-Y")) {
-        diaGrid->iY = iV < 0 ? objWind.heig - fraMenu->iH - diaGrid->iH : fConfGeom(iV);
+        diaGrid->iY = iV < 0 ? fConfAuto(objWind.heig - fraMenu->iH - diaGrid->iH, 1) : fConfGeom(iV);
     } else if (pVari == QLatin1String("GridFontFami")) {
         gGridFont.setFamily(fConfFami(pValu));
     } else if (pVari == QLatin1String("GridFontSize")) {
@@ -397,9 +403,10 @@ winMain::objConfTake winMain::fConfConf(const QString& pVari, const QString& pVa
         fraMenu->iW = fConfSize(iV);
         fraMenu->resize(fraMenu->iW, fraMenu->iH);
     } else if (pVari == QLatin1String("Menu-X")) {
-        fraMenu->iX = iV < 0 || gConf == 0 || gConf == 1 ? (objWind.widt - fraMenu->iW) / 2 : fConfGeom(iV);
+        fraMenu->iX =
+            iV < 0 || gConf == 0 || gConf == 1 ? fConfAuto(objWind.widt - fraMenu->iW, 2) : fConfGeom(iV);
     } else if (pVari == QLatin1String("Menu-Y")) {
-        fraMenu->iY = iV < 0 ? objWind.heig - fraMenu->iH : fConfGeom(iV);
+        fraMenu->iY = iV < 0 ? fConfAuto(objWind.heig - fraMenu->iH, 1) : fConfGeom(iV);
     } else if (pVari == QLatin1String("RowsHone")) {
         objRowsHeig.valu = fPick(objRowsHeig.mini, objRowsHeig.maxi, objRowsHeig.val0);
     } else if (pVari == QLatin1String("RowsNumb")) {

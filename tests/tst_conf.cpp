@@ -76,6 +76,8 @@ private slots:
             << QStringList{"Menu-X=300"} << 1 << QStringList{"Menu-X=$BARC"};
         QTest::newRow("file settings put the bar at 300")
             << QStringList{"Menu-X=300"} << 2 << QStringList{"Menu-X=300"};
+        QTest::newRow("a bar wider than the screen starts at its edge")
+            << QStringList{"Menu-W=3000", "Menu-X=-1"} << 2 << QStringList{"Menu-X=0"};
         QTest::newRow("Menu-Y -1 touches the bottom edge")
             << QStringList{"Menu-Y=-1"} << 2 << QStringList{"Menu-Y=1040"};
         QTest::newRow("Menu-W without a file: the bar's own width")
