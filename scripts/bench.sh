@@ -76,4 +76,9 @@ done
 
 echo
 "$root/bench/compare-srt.sh" "$build" || missed=1
+
+# The timer's drift over ten minutes of simulated ticks (its own target, its own figures).
+echo
+cmake --build "$build" --target bench_drift -j"$(nproc)" >/dev/null
+"$build/bench/bench_drift" || missed=1
 exit "$missed"

@@ -1,5 +1,5 @@
 /**
- * @brief Skinned window kit: icon tool buttons that keep the keyboard free for stepping.
+ * @brief Skinned window kit: icon tool buttons and spin boxes that keep the keyboard free for stepping.
  */
 #include "Darvo_diaButt.h"
 #include "Darvo_diaSkin.h"
@@ -48,6 +48,26 @@ bool fButtKey(QToolButton* but, QKeyEvent* qe) {
     default:
         return false;
     }
+}
+
+// The keys a spin box needs to type a value. Every other one (the arrows up and down, the pages,
+// Return, the decimal point) steps titles and moves the display as everywhere else, so a box
+// that happens to hold the focus never changes a value by a stepping key.
+bool fSpinKeep(const QKeyEvent* qe) {
+    const int iKey = qe->key();
+    return (iKey >= Qt::Key_0 && iKey <= Qt::Key_9) || iKey == Qt::Key_Minus || iKey == Qt::Key_Delete ||
+           iKey == Qt::Key_Backspace || iKey == Qt::Key_Left || iKey == Qt::Key_Right;
+}
+
+void fSpinPass(QWidget* parWin, const QKeyEvent* qe) {
+    if (!parWin) return;
+    QKeyEvent qNew(QEvent::KeyPress, qe->key(), qe->modifiers(), QString(), false, 1);
+    QCoreApplication::sendEvent(parWin, &qNew);
+}
+
+void fSpinLook(QAbstractSpinBox* spi, int iX, int iY) {
+    spi->setStyleSheet(fStylWrap("background-color:#ffffff;color:#000000;border:1px solid #777777;"));
+    spi->move(iX, iY);
 }
 
 void fButtRepe(QToolButton* but, bool bAuto) {
@@ -113,4 +133,40 @@ bool butToolX::event(QEvent* ev) {
 
 void butToolX::keyPressEvent(QKeyEvent* qe) {
     if (!fButtKey(this, qe)) QAbstractButton::keyPressEvent(qe);
+}
+
+// ---- butSpin ----
+
+butSpin::butSpin(QWidget* wParent, int iX, int iY, int iMini, int iMaxi, int iStep, int iValu)
+    : QSpinBox(wParent), parWin(wParent) {
+    fSpinLook(this, iX, iY);
+    setFocusPolicy(Qt::WheelFocus);
+    setRange(iMini, iMaxi);
+    setSingleStep(iStep);
+    setValue(iValu);
+    show();
+}
+
+void butSpin::keyPressEvent(QKeyEvent* qe) {
+    if (!fSpinKeep(qe)) return fSpinPass(parWin, qe);
+    QSpinBox::keyPressEvent(qe);
+    qe->accept();
+}
+
+// ---- butDspi ----
+
+butDspi::butDspi(QWidget* wParent, int iX, int iY, double dMini, double dMaxi, double dStep, double dValu,
+                 int iDeci)
+    : QDoubleSpinBox(wParent), parWin(wParent) {
+    fSpinLook(this, iX, iY);
+    setDecimals(iDeci);
+    setRange(dMini, dMaxi);
+    setSingleStep(dStep);
+    setValue(dValu);
+    show();
+}
+
+void butDspi::keyPressEvent(QKeyEvent* qe) {
+    if (!fSpinKeep(qe)) return fSpinPass(parWin, qe);
+    QDoubleSpinBox::keyPressEvent(qe);
 }

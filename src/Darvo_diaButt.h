@@ -1,14 +1,14 @@
 /**
- * @brief Skinned window kit: icon tool buttons that keep the keyboard free for stepping.
+ * @brief Skinned window kit: icon tool buttons and spin boxes that keep the keyboard free for stepping.
  */
 #ifndef DARVO_DIABUTT_H
 #define DARVO_DIABUTT_H
 
+#include <QDoubleSpinBox>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QString>
 #include <QToolButton>
-
-class QSpinBox;
 
 /// Sets a spin box with its signals blocked, so that no handler runs; a box not built yet is skipped.
 void fSpinQuie(QSpinBox* spi, int iValu);
@@ -33,6 +33,32 @@ public:
 
 protected:
     bool event(QEvent* ev) override;
+    void keyPressEvent(QKeyEvent* qe) override;
+};
+
+/// A whole-number spin box, black on white, that keeps only the keys of typing a value (digits,
+/// minus, Delete, Backspace, Left, Right) and sends every other key on to its parent.
+class butSpin : public QSpinBox {
+    Q_OBJECT
+public:
+    butSpin(QWidget* wParent, int iX, int iY, int iMini, int iMaxi, int iStep, int iValu);
+
+    QWidget* parWin = nullptr; ///< the parent the other keys go to
+
+protected:
+    void keyPressEvent(QKeyEvent* qe) override;
+};
+
+/// The decimal spin box of the same rules; the decimal point is not among its keys.
+class butDspi : public QDoubleSpinBox {
+    Q_OBJECT
+public:
+    butDspi(QWidget* wParent, int iX, int iY, double dMini, double dMaxi, double dStep, double dValu,
+            int iDeci);
+
+    QWidget* parWin = nullptr; ///< the parent the other keys go to
+
+protected:
     void keyPressEvent(QKeyEvent* qe) override;
 };
 

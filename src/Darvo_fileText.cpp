@@ -167,3 +167,23 @@ int fFileWidt(const QFontMetrics& qMetr, const QString& sText) {
     for (qsizetype i = 0; i < sText.size(); i += kPiec) iSum += qMetr.horizontalAdvance(sText.mid(i, kPiec));
     return int(qMin<qint64>(iSum, std::numeric_limits<int>::max()));
 }
+
+int fFileTime(QStringView sText, qsizetype iFrom) {
+    // Hours, minutes, seconds and milliseconds: where each part starts, its length, its weight.
+    static const struct {
+        int iPosi, iLeng, iWeig;
+    } aPart[] = {{0, 2, 3600000}, {3, 2, 60000}, {6, 2, 1000}, {9, 3, 1}};
+    int iMsec = 0;
+    for (const auto& oPart : aPart) {
+        const qsizetype iStar = iFrom + oPart.iPosi;
+        if (iFrom < 0 || iStar + oPart.iLeng > sText.size()) continue;
+        int iValu = 0;
+        for (qsizetype i = iStar; i < iStar + oPart.iLeng && iValu >= 0; ++i) {
+            // The checker's own test of a digit: a superscript two has a value but is no digit.
+            const QChar c = sText.at(i);
+            iValu = c.isDigit() ? iValu * 10 + c.digitValue() : -1;
+        }
+        if (iValu > 0) iMsec += iValu * oPart.iWeig;
+    }
+    return iMsec;
+}

@@ -46,6 +46,11 @@ std::vector<QStringView> fFileLines(const QString& sText);
 /// sText trimmed and without its b, i and u tags: the text a display line shows.
 QString fFileTextClean(const QString& sText);
 
+/// Milliseconds of the timecode hh:mm:ss,zzz that starts at iFrom in sText, each part read digit
+/// by digit by the digits' values, so minutes and seconds above 59 count as they stand. A part
+/// that is not wholly digits (or lies past the end of the text) counts 0.
+int fFileTime(QStringView sText, qsizetype iFrom = 0);
+
 /// Width of sText in qMetr's font; lines too long for the library's own measure are measured in
 /// pieces, and the sum is capped at the largest int.
 int fFileWidt(const QFontMetrics& qMetr, const QString& sText);

@@ -8,6 +8,7 @@
 #define DARVO_WINMAIN_H
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "Darvo_fileMeas.h"
 
 #include <array>
+#include <functional>
 #include <future>
 #include <vector>
 
@@ -33,6 +35,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTimer;
 class QToolButton;
 
 class butToolC;
@@ -162,6 +165,8 @@ public:
     bool gLogo = false; ///< start-up logo on screen
 
     void fWindLogo();
+    /// Starts the logo's fade (the clock's first tick).
+    void fWindLogoFade();
     void fWindLogoHide();
 
     // ---- Darvo_winMain_Quit.cpp: quit dialog and screen colour ----
@@ -171,6 +176,8 @@ public:
     QString gWindBack;      ///< screen background colour
 
     void fWindBack();
+    /// (slot) The quit button and Ctrl+Q.
+    void fWindExitDial();
 
     // ---- Darvo_winMain_Lang.cpp: interface texts ----
 
@@ -268,7 +275,7 @@ public:
     bool bI = false;                 ///< italic open across title lines
     bool bU = false;                 ///< underline open across title lines
     QString gSrtxStop;               ///< time out of the last SubRip title
-    int gSrtxPrev = 0;               ///< SubRip time order: last in-order time out, hhmmsszzz
+    int gSrtxPrev = 0;               ///< SubRip time order: last in-order time out, ms
     QProgressBar* proFile = nullptr; ///< progress bar while a file is read
     int gFileBarMaxi = 0;            ///< progress bar: lines to read
     int gFileBarStep = 1;            ///< progress bar: lines between two repaints
@@ -540,29 +547,54 @@ public:
 
     // ---- Darvo_winMain_Auto.cpp: stepping through titles and timer playback ----
 
-    bool gManu = false;     ///< manual stepping mode
-    bool gAuto = false;     ///< timer mode
-    bool gPlay = false;     ///< timer running
-    bool gInit = false;     ///< the timer of the loaded file has been started once
-    int gAcce = 0;          ///< timer speed offset, ms added to each tick
-    int gJump = 0;          ///< pending timer jump, ms
-    double gJumpBase = 0.2; ///< one jump step, seconds
-    objMinMax objJumpBase;  ///< declared only; the jump step lives in gJumpBase
-    int gPuls = 100;        ///< timer tick, ms
-    bool gShow = true;      ///< display empty, the next step shows a title
-    bool gShowButt = true;  ///< the last manual step went forward
-    int gRows = 0;          ///< grid row of the current title
-    int gGridNext = 0;      ///< row the next step shows
+    bool gManu = false;                ///< manual stepping mode
+    bool gAuto = false;                ///< timer mode
+    bool gPlay = false;                ///< timer running
+    bool gInit = false;                ///< the timer of the loaded file has been started once
+    int gAcce = 0;                     ///< timer speed offset, % of normal: -50 to 800 (factor 0.50 to 9.00)
+    int gJump = 0;                     ///< pending timer jump, ms
+    int gJumpShow = 0;                 ///< ticks left before the jump label clears
+    double gJumpBase = 0.2;            ///< one jump step, seconds
+    objMinMax objJumpBase;             ///< declared only; the jump step lives in gJumpBase
+    int gPuls = 100;                   ///< timer tick, ms
+    bool gShow = true;                 ///< display empty, the next step shows a title
+    bool gShowButt = true;             ///< the last manual step went forward
+    int gRows = 0;                     ///< grid row of the current title
+    int gGridNext = 0;                 ///< row the next step shows
+    qint64 timAuto = 0;                ///< the timer time, ns from 00:00:00 (a count, not a time of day)
+    qint64 gAutoRest = 0;              ///< what the speed's division left over, carried to the next tick
+    qint64 gAutoLast = 0;              ///< the clock's reading at the last tick, ns
+    QElapsedTimer timSystPuls;         ///< the monotonic clock the ticks are measured on
+    std::function<qint64()> gAutoRead; ///< readings of another clock, ns (tests); empty: timSystPuls
+    QTimer* tmrAuto = nullptr;         ///< the tick timer, made at the first start
 
     /// Manual stepping for the file just read: the start row current, the grid focused.
     void fManuInit();
+    /// Timer mode for the SubRip file just read: paused, at normal speed, on the start row.
     void fAutoInit();
     /// The timer's time from the time in of row gRows.
     void fAutoTimeInit();
-    /// The timer's starting title from the grid's current row.
+    /// The timer's starting title from the grid's current row (the start row means title 1).
     void fAutoStarInit();
     /// Makes row iR current and scrolls it to the middle of the grid (which shows it).
     void fManuRows(int iR);
+    /// Stops the ticks and gives the play icon and editing back.
+    void fAutoPaus();
+    /// Milliseconds of a timecode, read as the SubRip checker reads it; hours 99 (the end row's
+    /// "99:99:99,999") read as 0.
+    static qint64 fAutoTimeConv(const QString& sT);
+    /// Shows, clears or passes the title of row gRows for the timer time: one title a tick at most.
+    void fAutoGridShow();
+    /// After a backward jump: back one title when the timer time lies in the previous one.
+    void fAutoJumpBack();
+    /// The speed factor on the bar, empty at 1.
+    void fAutoAcceShow();
+    /// The clock the ticks read, ns: gAutoRead when set, else the monotonic timSystPuls.
+    qint64 fAutoRead() const;
+    /// The timer time in whole milliseconds.
+    qint64 fAutoMsec() const { return timAuto / 1000000; }
+    /// iMsec as the bar shows it, "hh:mm:ss" (hours past 99 take more digits).
+    static QString fAutoText(qint64 iMsec);
 
 public slots:
     /// One step forward: a title, or the empty line after it.
@@ -575,14 +607,18 @@ public slots:
     void fGridClic(int iR, int iC);
     /// Timer start / pause.
     void fAutoStar();
-    /// Timer jump forward.
+    /// One tick of the timer.
+    void fAutoClok();
+    /// Timer jump forward (only while running).
     void fAutoJump();
-    /// Timer jump backward.
+    /// Timer jump backward (only while running).
     void fAutoBack();
     /// Timer speed +1 %.
     void fAutoAcce();
     /// Timer speed -1 %.
     void fAutoDece();
+    /// The jump step, seconds (0.1 to 1.0).
+    void fJumpBase(double dJump);
 
 public:
     // ---- Darvo_winMain_Grid.cpp: the title grid, its frame, go-to and find ----
@@ -674,6 +710,10 @@ public:
     void fGridModi();
     /// Flags or unflags row iR.
     void fGridMarkRows(int iR);
+    /// Editing allowed again, with the enabled icons.
+    void fGridEditEnab();
+    /// Editing forbidden (the timer plays), with the disabled icons.
+    void fGridEditDisa();
 
     // ---- Darvo_winMain_Writ.cpp: writing title files and the log ----
 
@@ -796,13 +836,41 @@ public:
 
     // ---- Darvo_winMain_Menu.cpp: the control bar ----
 
-    menuSkin* fraMenu = nullptr;    ///< the control bar
-    QToolButton* butRoll = nullptr; ///< hide / show display button
+    menuSkin* fraMenu = nullptr;        ///< the control bar
+    QPushButton* butTestMenu = nullptr; ///< test card tag of the bar
+    butToolC* butExit = nullptr;        ///< quit
+    butToolC* butHelp = nullptr;        ///< help window
+    butToolC* butFile = nullptr;        ///< open a title file
+    butToolC* butSett = nullptr;        ///< settings window
+    QLabel* labClok = nullptr;          ///< wall clock
+    QTimer* tmrClok = nullptr;          ///< the clock's one-second tick, for the whole run
+    int gClokTick = 0;                  ///< clock ticks since start (the logo follows the first three)
+    QToolButton* butRoll = nullptr;     ///< hide / show display button
+    QLabel* labTime = nullptr;          ///< timer time
+    butToolC* butProjUpup = nullptr;    ///< previous title / empty line
+    butToolC* butProjDown = nullptr;    ///< next title / empty line
+    butToolC* butProjPlay = nullptr;    ///< timer start / pause
+    butToolC* butProjDece = nullptr;    ///< timer speed -1 %
+    QLabel* texPuls = nullptr;          ///< "Speed" caption
+    QLabel* labPuls = nullptr;          ///< speed factor, empty at 1
+    butToolC* butProjAcce = nullptr;    ///< timer speed +1 %
+    butToolC* butProjBack = nullptr;    ///< jump backward
+    QLabel* texJump = nullptr;          ///< "Jump" caption
+    QLabel* labJump = nullptr;          ///< last jump, for 2.5 seconds
+    butToolC* butProjJump = nullptr;    ///< jump forward
 
     void fMenuCrea();
-    /// Lays the bar out for a mode: 0 no file, 1 manual stepping, 2 timer.
+    /// Lays the bar out for a mode: 0 no file, 1 manual stepping, 2 timer; its width follows,
+    /// and with the default or general settings it is centred again.
     void fMenuAdapt(int iMode);
+    /// Hides the mode buttons: the idle bar.
+    void fMenuClear();
 
+public slots:
+    /// The clock's tick: the time of day, and the logo's fade and end.
+    void fMenuClok();
+
+public:
     // ---- Darvo_winMain_Help.cpp: the help window ----
 
     bool gHelpDial = false; ///< help window open

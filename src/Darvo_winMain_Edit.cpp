@@ -9,3 +9,5 @@ void winMain::fGridUndo() {}
 void winMain::fGridSaveIcon() {}
 void winMain::fGridModi() {}
 void winMain::fGridMarkRows(int) {}
+void winMain::fGridEditEnab() {}
+void winMain::fGridEditDisa() {}

@@ -4,7 +4,6 @@
 #include "Darvo_diaGrid.h"
 #include "Darvo_winMain.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -46,8 +45,7 @@ std::vector<objKeys> fKeysBuil() {
         {S, Qt::Key_Home, "fRowsLocLFast", [](winMain& w) { w.fRowsLocLFast(); }},
         {S, Qt::Key_End, "fRowsLocRFast", [](winMain& w) { w.fRowsLocRFast(); }},
         {C, Qt::Key_O, "fFileDial", [](winMain& w) { w.fFileDial(); }},
-        // Until the quit dialog exists there is nothing to save or write: the run ends at once.
-        {C, Qt::Key_Q, "quit", [](winMain&) { qApp->quit(); }},
+        {C, Qt::Key_Q, "fWindExitDial", [](winMain& w) { w.fWindExitDial(); }},
         {C, Qt::Key_S, "fSettShow",
          [](winMain& w) {
              w.gSett = true;

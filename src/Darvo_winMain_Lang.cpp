@@ -56,10 +56,17 @@ void winMain::fLAll() {
         {butGridGoto, "butGridGoto"}, {butGridInfo, "butGridInfo"}, {butGridLink, "butLink"},
         {butGridSave, "butGridSave"}, {butGridUndo, "butGridUndo"}, {butRoll, "butRoll"},
         {radGridDark, "radGridDark"}, {radGridWhit, "radGridWhit"}, {radTaskHide, "radTaskHide"},
-        {radTaskShow, "radTaskShow"},
+        {radTaskShow, "radTaskShow"}, {butExit, "butExit"},         {butHelp, "butHelp"},
+        {butFile, "butFile"},         {butSett, "butSett"},         {butProjUpup, "butProjUpup"},
+        {butProjDown, "butProjDown"}, {butProjPlay, "butProjPlay"}, {butProjDece, "butProjDece"},
+        {butProjAcce, "butProjAcce"}, {butProjBack, "butProjBack"}, {butProjJump, "butProjJump"},
     };
     for (const auto& [pButt, sKey] : aButt)
         if (pButt) pButt->setText(fL(sKey));
+    if (labClok) labClok->setToolTip(fL("labClok"));
+    if (labTime) labTime->setToolTip(fL("labTime"));
+    if (texPuls) texPuls->setText(fL("texPuls"));
+    if (texJump) texJump->setText(fL("texJump"));
     if (diaSett && diaSett->labTitl) diaSett->labTitl->setText(fL("diaSett"));
 
     if (gGridShow) fGridTitle();

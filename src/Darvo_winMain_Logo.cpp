@@ -5,4 +5,5 @@
 
 // Not built yet.
 void winMain::fWindLogo() {}
+void winMain::fWindLogoFade() {}
 void winMain::fWindLogoHide() {}

@@ -500,14 +500,9 @@ bool winMain::fFileSrtxVeriHour(int iRows, const QString& sText, int iLine) {
         return true;
     }
 
-    // hhmmsszzz as one number, so the order of two times is the order of two integers.
-    auto fTime = [&](int iFrom) {
-        int iTime = 0;
-        for (int i : {0, 1, 3, 4, 6, 7, 9, 10, 11}) iTime = iTime * 10 + sText.at(iFrom + i).digitValue();
-        return iTime;
-    };
-    const int iStar = fTime(0);
-    const int iStop = fTime(17);
+    // In milliseconds, as the timer reads them: the order checked is the order played.
+    const int iStar = fFileTime(sText, 0);
+    const int iStop = fFileTime(sText, 17);
     if (iStar >= iStop) {
         gFileErro += fHead() + "time in >= time out";
         gWarn = true;

@@ -81,7 +81,7 @@ private slots:
         QTest::newRow("Menu-Y -1 touches the bottom edge")
             << QStringList{"Menu-Y=-1"} << 2 << QStringList{"Menu-Y=1040"};
         QTest::newRow("Menu-W without a file: the bar's own width")
-            << QStringList{"Menu-W=500"} << 1 << QStringList{"Menu-W=226"};
+            << QStringList{"Menu-W=500"} << 1 << QStringList{"Menu-W=236"};
         QTest::newRow("Menu-W of file settings is stored")
             << QStringList{"Menu-W=500"} << 2 << QStringList{"Menu-W=500"};
         QTest::newRow("Lang 2 is English") << QStringList{"Lang=2"} << 1 << QStringList{"Lang=0"};

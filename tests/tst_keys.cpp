@@ -44,7 +44,7 @@ const objBind aBind[] = {
     {"Shift+Home", S, Qt::Key_Home, "fRowsLocLFast"},
     {"Shift+End", S, Qt::Key_End, "fRowsLocRFast"},
     {"Ctrl+O", C, Qt::Key_O, "fFileDial"},
-    {"Ctrl+Q", C, Qt::Key_Q, "quit"},
+    {"Ctrl+Q", C, Qt::Key_Q, "fWindExitDial"},
     {"Ctrl+S", C, Qt::Key_S, "fSettShow"},
     {"Ctrl+C", C, Qt::Key_C, "fClearGrid"},
     {"Ctrl+I", C, Qt::Key_I, "fFileInfoDial"},
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(pKeys);
         QCOMPARE(QString(pKeys->sName), sName);
         // Ending the run would end the test.
-        if (sName == "quit") return;
+        if (sName == "fWindExitDial") return;
         winMain w;
         QVERIFY(fTaken(w, iKey, Qt::KeyboardModifiers(iMods)));
     }

@@ -307,7 +307,12 @@ void TestReaderSrt::timecodeLine_data() {
     QTest::newRow("before_previous_time_out")
         << "00:00:01,000 --> 00:00:03,000" << true << "Timecode · time in < previous time out" << 1500;
     QTest::newRow("touching_previous_time_out") << "00:00:01,500 --> 00:00:03,000" << true << "" << 3000;
-    QTest::newRow("hours_count_most") << "01:00:00,000 --> 01:00:00,001" << true << "" << 10000001;
+    // Times are compared in milliseconds, as the timer plays them: 99 minutes are more than an hour.
+    QTest::newRow("hours_count_most") << "01:00:00,000 --> 01:00:00,001" << true << "" << 3600001;
+    QTest::newRow("minutes_above_59_count_as_minutes")
+        << "00:99:00,000 --> 01:00:00,000" << true << "Timecode · time in >= time out" << 1500;
+    QTest::newRow("seconds_above_59_count_as_seconds")
+        << "00:00:59,000 --> 00:00:99,000" << true << "" << 99000;
     QTest::newRow("unicode_digits") << QString::fromUtf8("٠٠:٠٠:٠٢,٠٠٠ --> ٠٠:٠٠:٠٣,٢٥٠") << true << ""
                                     << 3250;
 }
