@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Writes again the checker output expected for every case in tests/golden: NAME.json beside each
 # title file (read alone) and beside each NAME.list (the files it names, one a line, read one after
-# another in one run). Run it after a wanted change of the readers, then read the diff by eye.
+# another in one run); for each settings file NAME.cfg (and the built-in Help/Darvo_Default.cfg)
+# the output of --settings in NAME.cfg.out and its exit status and key account in NAME.cfg.err
+# (NAME.linesN.cfg is read with --settings-lines N). Run it after a wanted change of the readers, then read the diff by eye.
 # Usage: scripts/update-golden.sh [BUILD_DIR]   (default: build-golden in the repository)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,4 +33,22 @@ for f in "$gold"/*.srt "$gold"/*.txt "$gold"/*.list; do
     fi
     mv "$f.json.new" "$f.json"
     echo "tests/golden/$(basename "$f").json (exit $status)"
+done
+
+for f in "$root/Help/Darvo_Default.cfg" "$gold"/*.cfg; do
+    [ -e "$f" ] || continue
+    want=$gold/$(basename "$f")
+    args=(--screen 1920x1080 --settings "$f")
+    [[ $f =~ \.lines([0-9])\.cfg$ ]] && args+=(--settings-lines "${BASH_REMATCH[1]}")
+    status=0
+    QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$fonts "$build/darvo-check" "${args[@]}" >"$want.out.new" 2>"$want.err.raw" || status=$?
+    if [ "$status" -gt 2 ]; then
+        rm -f "$want.out.new" "$want.err.raw"
+        echo "darvo-check failed ($status) on $(basename "$f")" >&2
+        exit 1
+    fi
+    { echo "exit $status"; grep -E '^(line |darvo-check:)' "$want.err.raw" || true; } >"$want.err"
+    rm -f "$want.err.raw"
+    mv "$want.out.new" "$want.out"
+    echo "tests/golden/$(basename "$f").out (exit $status)"
 done

@@ -245,6 +245,89 @@ void diaSkin::keyPressEvent(QKeyEvent* qe) {
         fKeySend(parWin, qe);
 }
 
+// ---- frameSkin, diaExitSkin, diaConfSkin ----
+
+frameSkin::frameSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                     int pTopy, const QString& sBack, const QString& sLabe, const QString& sTitl)
+    : QDialog(parent), parMen(menu) {
+    parWin = parent;
+    fSkinLimi(fDeskSize());
+    const int iX = pLefx == -1 ? fCalcPosX(pWidt) : pLefx;
+    const int iY = pTopy == -1 ? fCalcPosY(pHeig, menu) : pTopy;
+
+    setParent(parWin, Qt::Window | Qt::FramelessWindowHint);
+    setModal(true);
+    setMinimumSize(pWidt, pHeig);
+    setMaximumSize(pWidt, pHeig);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(iX, iY, pWidt, pHeig);
+
+    const QString sFami = QApplication::font().family();
+    setStyleSheet("QDialog {font:normal 11px " + sFami + ";color:#ffffff;background-color:" + sBack +
+                  ";border:1px solid #0055aa;border-radius:3px;}"
+                  "QLabel {font:bold 11px " +
+                  sFami + ";background-color:transparent;color:" + sLabe +
+                  ";border:1px solid #0055aa;border-radius:3px;text-align:left;padding-left:5px;}"
+                  "QPushButton {min-height:20px;max-height:20px;min-width:70px;max-width:90px;"
+                  "background-color:#202020;color:#ffffff;border:1px solid #555555;border-radius:3px;"
+                  "text-align:left;padding-left:2px;}"
+                  "QPushButton:hover {border-color:#0055aa;}");
+
+    labTitl = new QLabel(pTitl, this);
+    labTitl->setStyleSheet(sTitl);
+    labTitl->setMinimumSize(pWidt, 30);
+    labTitl->move(0, 0);
+}
+
+void frameSkin::fRePosi() {
+    move(fCalcPosX(frameGeometry().width()), fCalcPosY(frameGeometry().height(), parMen));
+}
+
+void frameSkin::mousePressEvent(QMouseEvent* qe) {
+    fSkinPres(qe, iCx, iCy);
+    raise();
+    setFocus();
+}
+
+void frameSkin::mouseMoveEvent(QMouseEvent* qe) {
+    fSkinDragEven(this, qe);
+}
+
+// The library's own dialog keys would reject on Escape and press the default button on Return.
+void frameSkin::keyPressEvent(QKeyEvent* qe) {
+    fKeySend(parWin, qe);
+}
+
+diaExitSkin::diaExitSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                         int pTopy)
+    : frameSkin(parent, menu, pTitl, pWidt, pHeig, pLefx, pTopy, "#000000", "#0055aa", fStylTitl()) {
+    connect(fSkinClos(this, pWidt - 22), &QToolButton::clicked, this, &diaExitSkin::fGridClos);
+    hide();
+}
+
+void diaExitSkin::keyPressEvent(QKeyEvent* qe) {
+    if (qe->key() == Qt::Key_Escape)
+        fGridClos();
+    else
+        frameSkin::keyPressEvent(qe);
+}
+
+void diaExitSkin::fGridClos() {
+    emit sClosed();
+    close();
+}
+
+diaConfSkin::diaConfSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                         int pTopy)
+    : frameSkin(parent, menu, pTitl, pWidt, pHeig, pLefx, pTopy, "#151515", "#ffffff",
+                "font:bold;color:#ffffff;padding-left:10px;") {}
+
+// The question must be answered: Escape is swallowed, not passed on.
+void diaConfSkin::keyPressEvent(QKeyEvent* qe) {
+    if (qe->key() != Qt::Key_Escape) frameSkin::keyPressEvent(qe);
+}
+
 // ---- grpSkin ----
 
 grpSkin::grpSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy) : QFrame(parent) {

@@ -194,6 +194,59 @@ private slots:
     void fButN();
 };
 
+/// What the quit frame and the settings question share: a real modal dialog, a frameless window
+/// over the main window run with exec() by its owner, which adds the controls. It drags, raises
+/// and focuses on a press, and passes keys on to the window it was made for.
+class frameSkin : public QDialog, public objSkinMove {
+    Q_OBJECT
+public:
+    /// Places the dialog again by the automatic rule, with its current size.
+    void fRePosi();
+
+    QLabel* labTitl = nullptr; ///< title text at the top left
+    QFrame* parMen = nullptr;  ///< control bar the dialog is placed against
+
+protected:
+    /// A dialog of fixed size pWidt x pHeig at (pLefx, pTopy), -1 placing it against the bar menu;
+    /// sBack and sLabe colour its body and its labels, sTitl styles its title.
+    frameSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx, int pTopy,
+              const QString& sBack, const QString& sLabe, const QString& sTitl);
+    void mousePressEvent(QMouseEvent* qe) override;
+    void mouseMoveEvent(QMouseEvent* qe) override;
+    void keyPressEvent(QKeyEvent* qe) override;
+};
+
+/// The quit dialog's frame: black with a blue title and a close button; Escape closes it.
+/// Hidden when built.
+class diaExitSkin : public frameSkin {
+    Q_OBJECT
+public:
+    diaExitSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                int pTopy);
+
+signals:
+    /// The close button or Escape; sent before the dialog closes.
+    void sClosed();
+
+protected:
+    void keyPressEvent(QKeyEvent* qe) override;
+
+private slots:
+    void fGridClos();
+};
+
+/// The frame of the question asked when a title file is opened: dark grey with a white title, no
+/// close button; Escape does nothing, so only its owner's buttons end it.
+class diaConfSkin : public frameSkin {
+    Q_OBJECT
+public:
+    diaConfSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                int pTopy);
+
+protected:
+    void keyPressEvent(QKeyEvent* qe) override;
+};
+
 /// The file picker: the library's own file dialog, skinned and limited to title files, in a frame
 /// on the main window. Visible from construction; it deletes itself when it closes and reports
 /// exactly once, by sFileGet or by sClosed, each sent after it has closed.

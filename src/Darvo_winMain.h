@@ -41,6 +41,7 @@ class QToolButton;
 
 class butToolC;
 class diaColoSkin;
+class diaConfSkin;
 class diaFileSkin;
 class diaFontSkin;
 class diaGridC;
@@ -735,16 +736,61 @@ public:
 
     // ---- Darvo_winMain_Conf.cpp: settings files ----
 
-    int gConf = 0;          ///< settings source: 0 built-in, 1 general, 2 title file's own
-    bool gConfDial = false; ///< settings-choice dialog open
-    bool gSettFile = false; ///< a settings file exists for the loaded file
-    bool gSettGene = false; ///< the general settings file exists
-    QFile oConf;            ///< settings file
+    int gConf = 0;                       ///< settings source: 0 built-in, 1 general, 2 title file's own
+    bool gConfDial = false;              ///< settings-choice dialog open
+    bool gSettFile = false;              ///< a settings file exists for the loaded file
+    bool gSettGene = false;              ///< the general settings file exists
+    QFile oConf;                         ///< settings file (declared only: reading and writing go by path)
+    QStringList gConfNote;               ///< the last read: one line per key ignored, refused or changed
+    bool gConfWarn = false;              ///< the last read refused or changed a key
+    QPointer<diaConfSkin> diaConf;       ///< the settings question while it is open
+    QRadioButton* radConfFile = nullptr; ///< settings question: the title file's own
+    QRadioButton* radConfGene = nullptr; ///< settings question: general
+    QRadioButton* radConfCurr = nullptr; ///< settings question: those in force
+    QRadioButton* radConfDefa = nullptr; ///< settings question: built-in
+    QPushButton* butConfOkok = nullptr;  ///< settings question: confirm
 
+    /// What applying one setting did.
+    enum class objConfTake { Take, Ignore, Refuse };
+
+    /// The settings file of a title file: beside it, its name's last suffix replaced by ".cfg"
+    /// (appended when it has none, or when that would give the title file itself). Empty for no file.
+    static QString fConfPathFile(const QString& sTitl);
+    /// The file of settings source iConf: built-in, general, or the open title file's own (empty
+    /// when no title file is named).
+    QString fConfPath(int iConf) const;
+    /// Reads the source named by gConf and applies it; an unreadable file changes nothing.
     void fConfRead();
-    /// Writes the settings in force to the file of source gConf.
+    /// Reads the settings file sPath and applies it, filling gConfNote; why it could not be read,
+    /// empty when it was.
+    QString fConfReadFile(const QString& sPath);
+    /// Applies the bytes of a settings file, filling gConfNote, and spreads them.
+    void fConfReadData(const QByteArray& aByte);
+    /// Applies one setting with its check; the key tables of the settings format are its whole behaviour.
+    objConfTake fConfConf(const QString& pVari, const QString& pValu);
+    /// A font family value: "?" is the application's family.
+    QString fConfFami(const QString& sValu);
+    /// Spreads the settings just read over the windows.
+    void fConfSprd();
+    /// The value of a key as the writer writes it (a line key from its own record); empty for no key.
+    QString fConfValu(const QString& sKey) const;
+    /// Writes the settings to the destination named by gConf: 1 general, 2 the loaded title file's own.
+    /// The existence flags and "Settings saved." follow only a write that really replaced the file.
     void fConfWrit();
+    /// The whole text fConfWrit writes, lines ended by LF.
+    QString fConfWritText() const;
+    /// The 17 lines of block iR (1 to 4); lines the open file does not use get the "All lines" record.
+    QString fConfWritRowx(int iR) const;
+    /// One written line: sText padded to 39 characters, "' ", sComm and a line feed.
+    static QString fConfWritLine(const QString& sText, const QString& sComm);
+    /// The settings question for the title file being opened; returns with the choice read.
+    void fConfDial();
 
+public slots:
+    /// The settings question confirmed: reads the chosen settings and closes it.
+    void fConfDialRepo();
+
+public:
     // ---- Darvo_winMain_Sett.cpp: the settings window ----
 
     bool gSett = false;                    ///< the settings window may be opened
@@ -839,6 +885,8 @@ public:
     void fSettEnab();
     /// Labels every widget of gSettText in the current language.
     void fSettLang();
+    /// Shows the settings in force on the window's boxes and buttons, their handlers not run.
+    void fSettFill();
     /// Builds the Save / Load page inside tabSave.
     void fSettCreaSave();
     /// Resets the state before settings are loaded.

@@ -83,10 +83,14 @@ bool winMain::fFileOpenData(const QString& sFile, const QByteArray& aByte) {
     return fFileOpenFrom(*this, sFile, &aByte);
 }
 
-// Until the settings source dialog exists, a new file keeps the settings in force; without an
-// operator the built-in settings are taken.
+// Without an operator nobody can answer: the built-in settings are taken, as a fresh start has them.
 void winMain::fFileConf() {
-    if (gQuie) gConf = 0;
+    if (gQuie) {
+        gConf = 0;
+        fConfRead();
+        return;
+    }
+    fConfDial();
 }
 
 // ---- the bytes of a title file, encoding and line count ----

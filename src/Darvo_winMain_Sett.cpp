@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <array>
+
 namespace {
 
 constexpr const char* kPageStyl = "border:none;background-color:#151515;";
@@ -359,13 +361,7 @@ void winMain::fSettLang() {
         if (auto* lab = qobject_cast<QLabel*>(o.wid)) lab->setText(sText);
         if (auto* but = qobject_cast<QAbstractButton*>(o.wid)) but->setText(sText);
     }
-    // The language may come from a settings file: the buttons show the one in force.
-    for (QRadioButton* rad : {radLangEngl, radLangOthe}) {
-        if (!rad) continue;
-        const bool bOld = rad->blockSignals(true);
-        rad->setChecked((rad == radLangOthe) == (gLang == 1));
-        rad->blockSignals(bOld);
-    }
+    fSettFill();
     if (!tabSett) return;
     for (int i = 0; i < tabSett->count(); ++i) tabSett->setTabText(i, fL(QString("tabSett%1").arg(i)));
     if (diaSett->labTitl) diaSett->labTitl->setText(fL("diaSett"));
@@ -461,18 +457,46 @@ void winMain::fSettBase() {
     gGridFont = QFont(QApplication::font().family(), 9, QFont::Normal, false);
     fGridEditEnab();
 
-    // The boxes show the reset values; their handlers are not to run for it.
-    for (QCheckBox* chk : {chkSecoText, chkSecoItal}) {
-        const bool bOld = chk->blockSignals(true);
-        chk->setChecked(false);
-        chk->blockSignals(bOld);
-    }
-    const bool bOld = spiJumpBase->blockSignals(true);
-    spiJumpBase->setValue(gJumpBase);
-    spiJumpBase->blockSignals(bOld);
+    fSettLang();
+}
+
+namespace {
+
+template <class W, class F> void fQuie(W* wid, F fSet) {
+    if (!wid) return;
+    const bool bOld = wid->blockSignals(true);
+    fSet(wid);
+    wid->blockSignals(bOld);
+}
+
+} // namespace
+
+void winMain::fSettFill() {
+    const std::pair<QRadioButton*, bool> aRadi[] = {{radLangEngl, gLang != 1},
+                                                    {radLangOthe, gLang == 1},
+                                                    {radGridDark, gGridColoDark},
+                                                    {radGridWhit, !gGridColoDark},
+                                                    {radShedStat, gShedStat}};
+    for (const auto& [rad, bOn] : aRadi) fQuie(rad, [b = bOn](QRadioButton* r) { r->setChecked(b); });
+    fQuie(chkSecoText, [this](QCheckBox* c) { c->setChecked(gSecoText); });
+    fQuie(chkSecoItal, [this](QCheckBox* c) { c->setChecked(gSecoItal); });
+    fQuie(spiJumpBase, [this](QDoubleSpinBox* d) { d->setValue(gJumpBase); });
+    fQuie(spiRowsRota, [this](QDoubleSpinBox* d) { d->setValue(objRow0.rota); });
+    fSpinQuie(spiRowsDimV, objRow0.heig);
     fSpinQuie(spiRowsSpac, objRowsSpac.valu);
     fSpinQuie(spiRowsOutl, objRowsOutl.valu);
-    fSettLang();
+    const std::array<QSpinBox*, 5> aHeig = {spiShedHei0, spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
+    const std::array<QSpinBox*, 5> aSpac = {spiShedSpa0, spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
+    const std::array<QSpinBox*, 5> aOutl = {spiShedOut0, spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
+    const std::array<QDoubleSpinBox*, 5> aRota = {spiShedRot0, spiShedRot1, spiShedRot2, spiShedRot3,
+                                                  spiShedRot4};
+    for (int n = 0; n <= 4; ++n) {
+        const objRows& oRow = fRowsLine(n);
+        fSpinQuie(aHeig[n], oRow.heig);
+        fSpinQuie(aSpac[n], oRow.spac);
+        fSpinQuie(aOutl[n], oRow.outl);
+        fQuie(aRota[n], [&oRow](QDoubleSpinBox* d) { d->setValue(oRow.rota); });
+    }
 }
 
 void winMain::fSettAdapt() {

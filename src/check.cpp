@@ -2,6 +2,7 @@
  * @brief The file checker: reads title files with the program's own readers and reports what they found.
  *
  * darvo-check [--json] [--screen WIDTHxHEIGHT] FILE...
+ * darvo-check --settings FILE.cfg [--settings-lines N] [--screen WIDTHxHEIGHT]
  * Exit status: 0 no file has a problem, 1 a file has one, 2 a file cannot be opened (or a usage error).
  */
 #include "Darvo_fileRepo.h"
@@ -12,17 +13,25 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
 
-const char* const sUsage = "usage: darvo-check [--json] [--screen WIDTHxHEIGHT] FILE...\n"
-                           "Reads each title file as the program does and lists what its file-info window\n"
-                           "would show. --json prints one JSON object per file and line instead.\n"
-                           "--screen is the projection screen that decides which lines are too wide\n"
-                           "(default 1920x1080).\n"
-                           "Exit status: 0 no problem, 1 a file has a problem, 2 a file cannot be opened.\n";
+const char* const sUsage =
+    "usage: darvo-check [--json] [--screen WIDTHxHEIGHT] FILE...\n"
+    "       darvo-check --settings FILE.cfg [--settings-lines N] [--screen WIDTHxHEIGHT]\n"
+    "Reads each title file as the program does and lists what its file-info window\n"
+    "would show. --json prints one JSON object per file and line instead.\n"
+    "--screen is the projection screen that decides which lines are too wide\n"
+    "(default 1920x1080).\n"
+    "--settings reads FILE.cfg as the general settings over the built-in ones, with no title\n"
+    "file loaded (--settings-lines N: as the settings of a loaded text file of titles of N\n"
+    "lines, 1 to 4), prints the settings file the program would then write, and on standard\n"
+    "error each key it ignored, refused or changed.\n"
+    "Exit status: 0 no problem, 1 a file has a problem (a key refused or changed), 2 a file\n"
+    "cannot be opened.\n";
 
 struct objArgs {
     bool bJson = false;
@@ -30,8 +39,25 @@ struct objArgs {
     int iWidt = 1920;
     int iHeig = 1080;
     QStringList sFile;
+    QString sSett; ///< settings file to read instead of title files
+    int iLine = 0; ///< read it as the settings of a text file of titles of this many lines; 0 general
     QString sErro; ///< a usage error, empty when the arguments are fine
 };
+
+/// The value of option sName at sArgs[i] ("--name VALUE" or "--name=VALUE"), i moved past it;
+/// false (with the error set) when it has none.
+bool fArgsValu(const QStringList& sArgs, int& i, const QString& sName, QString& sValu, QString& sErro) {
+    if (sArgs[i] != sName) {
+        sValu = sArgs[i].mid(sName.size() + 1);
+        return true;
+    }
+    if (i + 1 >= sArgs.size()) {
+        sErro = sName + " needs a value";
+        return false;
+    }
+    sValu = sArgs[++i];
+    return true;
+}
 
 objArgs fArgsRead(const QStringList& sArgs) {
     objArgs oArgs;
@@ -66,18 +92,66 @@ objArgs fArgsRead(const QStringList& sArgs) {
             }
             oArgs.iWidt = iW;
             oArgs.iHeig = iH;
+        } else if (sArg == "--settings" || sArg.startsWith("--settings=")) {
+            if (!fArgsValu(sArgs, i, "--settings", oArgs.sSett, oArgs.sErro)) return oArgs;
+        } else if (sArg == "--settings-lines" || sArg.startsWith("--settings-lines=")) {
+            QString sNumb;
+            if (!fArgsValu(sArgs, i, "--settings-lines", sNumb, oArgs.sErro)) return oArgs;
+            oArgs.iLine = QRegularExpression("^[1-4]$").match(sNumb).hasMatch() ? sNumb.toInt() : -1;
+            if (oArgs.iLine < 0) {
+                oArgs.sErro = "--settings-lines wants 1 to 4, not '" + sNumb + "'";
+                return oArgs;
+            }
         } else {
             oArgs.sErro = "unknown option '" + sArg + "'";
             return oArgs;
         }
     }
-    if (oArgs.sFile.isEmpty() && !oArgs.bHelp) oArgs.sErro = "no file named";
+    if (oArgs.bHelp) return oArgs;
+    if (oArgs.sSett.isEmpty() && oArgs.iLine > 0)
+        oArgs.sErro = "--settings-lines goes with --settings";
+    else if (!oArgs.sSett.isEmpty() && (!oArgs.sFile.isEmpty() || oArgs.bJson))
+        oArgs.sErro = "--settings reads one settings file and takes no title file nor --json";
+    else if (oArgs.sSett.isEmpty() && oArgs.sFile.isEmpty())
+        oArgs.sErro = "no file named";
     return oArgs;
 }
 
 void fPrint(FILE* pOut, const QString& sText) {
     const QByteArray aUtf8 = sText.toUtf8();
     fwrite(aUtf8.constData(), 1, size_t(aUtf8.size()), pOut);
+}
+
+/// The settings mode: reads sSett as the program would, prints what its writer would then write.
+int fSettCheck(winMain& w, const objArgs& oArgs) {
+    // The built-in settings again, now on the projection screen.
+    w.gConf = 0;
+    w.fConfRead();
+    QTemporaryDir oTemp;
+    if (oArgs.iLine > 0) {
+        QStringList sLine;
+        for (int n = 1; n <= oArgs.iLine; ++n) sLine << QString("line %1").arg(n);
+        QFile oTitl(oTemp.filePath("titles.txt"));
+        if (!oTemp.isValid() || !oTitl.open(QIODevice::WriteOnly) ||
+            oTitl.write(sLine.join('\\').toUtf8()) < 0) {
+            fPrint(stderr, "darvo-check: no scratch folder for the title file\n");
+            return 2;
+        }
+        oTitl.close();
+        if (!w.fFileOpen(oTitl.fileName())) {
+            fPrint(stderr, "darvo-check: " + w.gFileFail + "\n");
+            return 2;
+        }
+    }
+    w.gConf = oArgs.iLine > 0 ? 2 : 1;
+    const QString sFail = w.fConfReadFile(oArgs.sSett);
+    if (!sFail.isEmpty()) {
+        fPrint(stderr, "darvo-check: " + oArgs.sSett + ": " + sFail + "\n");
+        return 2;
+    }
+    fPrint(stdout, w.fConfWritText());
+    for (const QString& sNote : w.gConfNote) fPrint(stderr, sNote + "\n");
+    return w.gConfWarn ? 1 : 0;
 }
 
 } // namespace
@@ -101,6 +175,11 @@ int main(int argc, char** argv) {
     winMain w;
     w.gQuie = true;
     w.fApplScre(oArgs.iWidt, oArgs.iHeig);
+    if (!oArgs.sSett.isEmpty()) {
+        const int iExit = fSettCheck(w, oArgs);
+        fflush(stdout);
+        return iExit;
+    }
 
     // Each report goes out as it is written, so a long file never waits whole in memory.
     QFile oOut;

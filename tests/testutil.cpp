@@ -1,5 +1,6 @@
 #include "testutil.h"
 
+#include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,7 +64,8 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
         auto* pWidg = qobject_cast<QWidget*>(obj);
         if (ev->type() == QEvent::Show && pWidg && pWidg->isWindow() && pWidg->isModal()) {
-            ++iShown;
+            // The settings question of every opening is answered too, but it is no message.
+            if (!qobject_cast<diaConfSkin*>(pWidg)) ++iShown;
             answerModal(QString(), 0);
         }
         return false;
@@ -178,6 +181,22 @@ void answerModal(const QString& sText, int iIndex, int iMs) {
             }
             // No such button: closed, so the test sees its own answer fail rather than a wait.
             fModalClose(pModal);
+            return true;
+        },
+        iMs);
+}
+
+void answerSettings(const QString& sChoice, const std::function<void()>& fThen, int iMs) {
+    onModal(
+        [=](QWidget* pModal) {
+            auto* pDia = qobject_cast<diaConfSkin*>(pModal);
+            if (!pDia) return false;
+            if (!sChoice.isEmpty()) {
+                auto* rad = pDia->findChild<QRadioButton*>(sChoice);
+                if (rad) rad->setChecked(true);
+            }
+            if (fThen) fThen();
+            if (auto* but = pDia->findChild<QPushButton*>()) but->click();
             return true;
         },
         iMs);

@@ -43,7 +43,8 @@ QString writeFile(const QString& sPath, const QByteArray& aByte);
 QString writeTitles(const QString& sName, const QList<QStringList>& aTitl);
 
 /// Opens sPath as the picker's choice does (winMain::fFileOpen). Returns the number of message
-/// boxes the opening showed, each answered with its first button.
+/// boxes the opening showed, each answered with its first button; the settings question is
+/// answered with its preselected choice and not counted.
 int openTitles(winMain& w, const QString& sPath);
 
 /// writeTitles, then openTitles: fills the grid from a file as the program would.
@@ -62,6 +63,12 @@ void onModal(const std::function<bool(QWidget*)>& fAnswer, int iMs = 5000);
 /// is given from the event loop while the dialog runs. Gives up after iMs or at the end of the
 /// test function, whichever comes first.
 void answerModal(const QString& sText, int iIndex = 0, int iMs = 5000);
+
+/// Answers the next settings question of an opening: ticks the choice whose object name is
+/// sChoice ("radConfDefa", say; empty keeps the one preselected), runs fThen (to wait for a box
+/// the opening shows next, say), and confirms. Other boxes are left to their own answers.
+void answerSettings(const QString& sChoice = QString(), const std::function<void()>& fThen = {},
+                    int iMs = 5000);
 
 /// Text of the last modal dialog answered by answerModal in this test function (its labels
 /// joined with "\n").

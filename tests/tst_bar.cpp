@@ -51,7 +51,8 @@ class TestBar : public testutil::WindowCase {
 
 private slots:
     void idleBar() {
-        QCOMPARE(w->fraMenu->geometry(), QRect((1920 - 236) / 2, 1080 - 40 - 1, 236, 40));
+        // Built 1 pixel above the bottom, then put against it by the built-in settings (Menu-Y -1).
+        QCOMPARE(w->fraMenu->geometry(), QRect((1920 - 236) / 2, 1080 - 40, 236, 40));
         const QList<QPoint> aIdle = {{15, 10}, {84, 6}, {122, 6}, {160, 6}, {198, 6}};
         const QList<QWidget*> aShow = {w->labClok, w->butSett, w->butFile, w->butHelp, w->butExit};
         for (int n = 0; n < aShow.size(); ++n) QCOMPARE(aShow[n]->pos(), aIdle[n]);
@@ -91,7 +92,7 @@ private slots:
         QFETCH(int, iWidt);
         QCOMPARE(testutil::openTitles(*w, testutil::fixture(sFile)), 0);
         const bool bAuto = iWidt == 778;
-        QCOMPARE(w->fraMenu->geometry(), QRect((1920 - iWidt) / 2, 1039, iWidt, 40));
+        QCOMPARE(w->fraMenu->geometry(), QRect((1920 - iWidt) / 2, 1040, iWidt, 40));
         QCOMPARE(w->fraMenu->iX, (1920 - iWidt) / 2);
         QCOMPARE(w->fraMenu->iW, iWidt);
         for (const objPlac& oPlac : fPlac(w)) {
@@ -122,7 +123,7 @@ private slots:
         w->fraMenu->iX = 100;
         w->fraMenu->move(100, w->fraMenu->iY);
         w->fMenuAdapt(2);
-        QCOMPARE(w->fraMenu->geometry(), QRect(iX, 1039, 778, 40));
+        QCOMPARE(w->fraMenu->geometry(), QRect(iX, 1040, 778, 40));
     }
 
     void buttons_data() {

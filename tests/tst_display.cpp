@@ -86,8 +86,9 @@ private slots:
         const QImage img = testutil::labelImage(w->texRow2);
         QCOMPARE(img.size(), QSize(1918, 30));
         QCOMPARE(img.pixel(900, 15), qRgb(0, 0, 0));
-        // The display stands under the control bar, and the bar (idle, 236 wide) at the bottom centre.
-        QCOMPARE(w->fraMenu->geometry(), QRect((1920 - 236) / 2, 1080 - 40 - 1, 236, 40));
+        // The display stands under the control bar, and the bar (idle, 236 wide) at the bottom centre,
+        // where the built-in settings put it: against the bottom edge.
+        QCOMPARE(w->fraMenu->geometry(), QRect((1920 - 236) / 2, 1080 - 40, 236, 40));
         const QObjectList aKids = w->winWind->children();
         QVERIFY(aKids.indexOf(w->fraRows) < aKids.indexOf(w->fraMenu));
     }
@@ -272,7 +273,7 @@ private slots:
         QTest::addColumn<bool>("bMenu");
         QTest::addColumn<QPoint>("qBy");
         QTest::addColumn<QPoint>("qEnd");
-        // The display is 400 x 120 at (700, 400); the bar 236 x 40 at (842, 1039).
+        // The display is 400 x 120 at (700, 400); the bar 236 x 40 at (842, 1040).
         QTest::newRow("display far left") << false << QPoint(-5000, 0) << QPoint(1, 400);
         QTest::newRow("display to 0 goes to 1") << false << QPoint(-700, 0) << QPoint(1, 400);
         QTest::newRow("display far right") << false << QPoint(5000, 0) << QPoint(1919 - 400, 400);
@@ -280,7 +281,7 @@ private slots:
         QTest::newRow("display far down") << false << QPoint(0, 5000) << QPoint(700, 1079 - 120);
         QTest::newRow("display a little") << false << QPoint(30, -20) << QPoint(730, 380);
         QTest::newRow("bar far left") << true << QPoint(-5000, 0) << QPoint(1, 1039);
-        QTest::newRow("bar far right") << true << QPoint(5000, -100) << QPoint(1919 - 236, 939);
+        QTest::newRow("bar far right") << true << QPoint(5000, -100) << QPoint(1919 - 236, 940);
         QTest::newRow("bar far down") << true << QPoint(0, 5000) << QPoint(842, 1079 - 40);
     }
     void dragLimits() {

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -153,6 +154,44 @@ private slots:
                 iWant = 1;
         }
         QCOMPARE(iExit, iWant);
+    }
+
+    // Settings files through --settings: the writer's 110 lines in NAME.cfg.out, and in
+    // NAME.cfg.err the exit status and the account of the keys. NAME.linesN.cfg is read as the
+    // settings of a title file of N lines; the built-in settings are a case of their own.
+    void settingsGolden_data() {
+        QTest::addColumn<QString>("sPath");
+        QTest::addColumn<QString>("sWant");
+        QTest::newRow("built-in") << QStringLiteral(DARVO_SOURCE_DIR) + "/Help/Darvo_Default.cfg"
+                                  << sGold + "/Darvo_Default.cfg";
+        for (const QString& s : QDir(sGold).entryList({"*.cfg"}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(s)) << sGold + "/" + s << sGold + "/" + s;
+    }
+    void settingsGolden() {
+        QFETCH(QString, sPath);
+        QFETCH(QString, sWant);
+        QStringList sArgs{"--screen", "1920x1080", "--settings", sPath};
+        const QRegularExpressionMatch qLine = QRegularExpression("\\.lines(\\d)\\.cfg$").match(sPath);
+        if (qLine.hasMatch()) sArgs << "--settings-lines" << qLine.captured(1);
+        QProcess oProc;
+        QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
+        oEnv.insert("QT_QPA_PLATFORM", "offscreen");
+        oProc.setProcessEnvironment(oEnv);
+        oProc.start(testutil::checkerPath(), sArgs);
+        QVERIFY(oProc.waitForFinished(60000) && oProc.exitStatus() == QProcess::NormalExit);
+        QStringList sErr{QString("exit %1").arg(oProc.exitCode())};
+        for (const QString& s : fLines(oProc.readAllStandardError()))
+            if (s.startsWith("line ") || s.startsWith("darvo-check:")) sErr << s;
+
+        for (const auto& [sSuff, sGot] : {std::pair{QString(".out"), fLines(oProc.readAllStandardOutput())},
+                                          std::pair{QString(".err"), sErr}}) {
+            QFile oWant(sWant + sSuff);
+            QVERIFY2(oWant.open(QIODevice::ReadOnly),
+                     qPrintable("missing " + oWant.fileName() + " (scripts/update-golden.sh writes it)"));
+            const QStringList sLine = fLines(oWant.readAll());
+            QVERIFY2(sGot == sLine, qPrintable("\n" + fDiff(sLine, sGot) +
+                                               "(run scripts/update-golden.sh after a wanted change)"));
+        }
     }
 
     // A file that cannot be opened is one {"file", "error"} object and status 2, whatever else

@@ -217,6 +217,7 @@ private slots:
         winMain w;
         w.show();
         const QString sPath = tmpDir.filePath("a.srt");
+        testutil::answerSettings();
         w.fFileDialRepo(sPath);
         QVERIFY(w.gGridShow);
         const int iRows = w.griText->rowCount();
@@ -247,6 +248,7 @@ private slots:
     void typedNameStaysInTheField() {
         winMain w;
         w.show();
+        testutil::answerSettings();
         w.fFileDialRepo(tmpDir.filePath("b.txt"));
         w.fButtNext();
         QVERIFY(!w.objRow1.text.isEmpty());
@@ -283,6 +285,7 @@ private slots:
         QTreeView* pView = fView(dia);
         const QPoint qAt = pView->visualRect(fItem(dia, "a.srt")).center();
         QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, qAt);
+        testutil::answerSettings();
         QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, qAt);
         QTRY_COMPARE(w.gFile, tmpDir.filePath("a.srt"));
         QVERIFY(!w.gFileDial);
@@ -309,6 +312,7 @@ private slots:
         QFETCH(bool, bSrtx);
         QFETCH(int, iTitles);
         winMain w;
+        testutil::answerSettings();
         w.fFileDialRepo(tmpDir.filePath(sName));
         QCOMPARE(w.gSrtx, bSrtx);
         QCOMPARE(winMain::fFileTypeSrtx(sName), bSrtx);
@@ -342,8 +346,11 @@ private slots:
         w.fFileDial();
         QPointer<diaFileSkin> dia = w.diaFile;
         QVERIFY(dia);
-        // A file with problems ends in one notice.
-        if (!oWant["problems"].toArray().isEmpty()) testutil::answerModal(w.fL("butOkOk"));
+        // The settings question comes first; a file with problems then ends in one notice.
+        const bool bNote = !oWant["problems"].toArray().isEmpty();
+        testutil::answerSettings(QString(), [&w, bNote]() {
+            if (bNote) testutil::answerModal(w.fL("butOkOk"));
+        });
         // The operator's choice, as the picker's own confirm button makes it.
         dia->diaFile->selectFile(sGold + "/" + sName);
         QPushButton* butOkok = fButt(dia, QDialogButtonBox::AcceptRole);
@@ -412,6 +419,7 @@ private slots:
     void emptyChoiceKeepsFile() {
         winMain w;
         const QString sPath = tmpDir.filePath("b.txt");
+        testutil::answerSettings();
         w.fFileDialRepo(sPath);
         w.gFileDial = true;
         w.fFileDialRepo(QString());

@@ -294,6 +294,39 @@ private slots:
         QVERIFY(w->gWork);
         QCOMPARE(w->griText->item(1, 3)->text(), QString("read again"));
     }
+
+    // Saving the file's settings frees its load button at once; loading them back puts the saved
+    // values on the boxes and buttons of the window, after the defaults had cleared them.
+    void fileSettingsRoundTrip() {
+        const QString sPath = testutil::writeTitles("round.srt", fTitles(2));
+        testutil::openTitles(*w, sPath);
+        QVERIFY(!w->butSettLoaF->isEnabled());
+        w->chkSecoText->setChecked(true);
+        w->chkSecoItal->setChecked(true);
+        w->spiJumpBase->setValue(0.7);
+        w->radLangOthe->click();
+        testutil::answerModal(w->fL("butOkOk"));
+        w->butSettSavF->click();
+        QVERIFY(w->butSettLoaF->isEnabled());
+        QVERIFY(QFile::exists(winMain::fConfPathFile(sPath)));
+
+        testutil::answerModal(QString(), 0);
+        w->butSettLoaB->click();
+        QVERIFY(!w->chkSecoText->isChecked());
+        QVERIFY(w->radLangEngl->isChecked());
+        QCOMPARE(w->spiJumpBase->value(), 0.2);
+
+        testutil::answerModal("Confirm");
+        w->butSettLoaF->click();
+        QCOMPARE(w->gConf, 2);
+        QVERIFY(w->chkSecoText->isChecked());
+        QVERIFY(w->chkSecoItal->isChecked());
+        QCOMPARE(w->spiJumpBase->value(), 0.7);
+        QVERIFY(w->radLangOthe->isChecked());
+        QVERIFY(!w->radLangEngl->isChecked());
+        QCOMPARE(w->tabSett->tabText(0), QString("Affichage"));
+        QCOMPARE(w->griText->item(1, 3)->text(), QString("title 1 line 1"));
+    }
 };
 
 DARVO_TEST_MAIN(TestSett)

@@ -192,6 +192,7 @@ private slots:
     // A spacing for all lines leaves a hidden line at 0 and keeps its saved spacing for its return.
     void spacingLeavesAHiddenLine() {
         w->fRowsSpac(7);
+        testutil::answerSettings();
         QVERIFY(w->fFileOpen(testutil::fixture("step_four.txt")));
         QVERIFY(!w->objRow3.show);
         QCOMPARE(w->objRow3.savS, 7);
@@ -239,6 +240,7 @@ private slots:
 
     // A second-line option shows the current title again, even after the empty line.
     void secondLineOptionShowsTheTitleAgain() {
+        testutil::answerSettings();
         QVERIFY(w->fFileOpen(testutil::fixture("step_four.txt")));
         w->fButtNext();
         w->fButtNext();

@@ -73,6 +73,7 @@ protected:
         WindowCase::fInit();
         w->winFram->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w->winFram));
+        testutil::answerSettings();
         QVERIFY(w->fFileOpen(testutil::fixture("step_four.txt")));
         QCOMPARE(w->gRowsMaxi, 5);
         // Loading gives the grid the keys, on the start row.
