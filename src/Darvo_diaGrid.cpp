@@ -268,6 +268,20 @@ void diaGridHead::initStyleOptionForIndex(QStyleOptionHeader* opt, int iLogi) co
 
 // ---- diaGridCell ----
 
+QVariant diaGridItem::data(int role) const {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return sText;
+    return QTableWidgetItem::data(role);
+}
+
+void diaGridItem::setData(int role, const QVariant& value) {
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return QTableWidgetItem::setData(role, value);
+    // The same text again changes nothing and tells nobody, as with a plain table item.
+    const QString sNewx = value.toString();
+    if (sNewx == sText) return;
+    sText = sNewx;
+    QTableWidgetItem::setData(role, value);
+}
+
 void diaGridCell::initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(opt, index);
     if (index.data(Qt::FontRole).isValid()) return;

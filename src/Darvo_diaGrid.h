@@ -114,6 +114,22 @@ protected:
     void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override;
 };
 
+/// A grid cell that keeps its text by itself: a table item keeps every value in a list of its
+/// own, which in a grid of a hundred thousand titles costs more than the texts. Any value but the
+/// text, and a text set after the cell joined the table, goes through the table item as usual, so
+/// the table still hears of every change.
+class diaGridItem : public QTableWidgetItem {
+public:
+    explicit diaGridItem(const QString& sText) : sText(sText) {}
+
+    QVariant data(int role) const override;
+    void setData(int role, const QVariant& value) override;
+    QTableWidgetItem* clone() const override { return new diaGridItem(*this); }
+
+private:
+    QString sText; ///< the display and edit text
+};
+
 /// The title grid: a start sentinel row, one row per title, an end sentinel row. Keys it does not
 /// use go on to the main window, so stepping works while the grid has the focus.
 class diaGridC : public QTableWidget {

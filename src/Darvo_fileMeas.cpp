@@ -111,6 +111,8 @@ std::future<std::vector<objFileCellWidt>> fFileWidtCells(const QFont& qGrid, con
                     }
                 }
             });
+            // The texts go now, not when the caller takes the result: the grid is still filling.
+            std::vector<objFileCell>().swap(aCell);
             return aWidt;
         });
 }

@@ -20,6 +20,7 @@
 #include "Darvo_fileMeas.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <future>
 #include <vector>
@@ -294,10 +295,10 @@ public:
     bool fFileLoad(QString& sText, const QByteArray* pByte = nullptr);
     /// The state every read starts from: the mode of the file type, an empty grid, no problems.
     void fFileReadStar(bool bSrtx);
-    /// The rows read go between the two sentinels in one insertion; the measures of oWait are
-    /// waited for once they are in; the display and the grid take the file's shape (iCols: most
-    /// lines of a title).
-    void fFileReadDone(std::vector<objFileRows>& aRows, int iCols, objFileWait& oWait);
+    /// The rows read go between the two sentinels in one insertion, each row freed as soon as its
+    /// cells are in; the measures of oWait are waited for once they are in; the display and the
+    /// grid take the file's shape (iCols: most lines of a title).
+    void fFileReadDone(std::deque<objFileRows>& aRows, int iCols, objFileWait& oWait);
     /// The progress bar of a read of iMaxi lines, against the control bar.
     void fFileBarCrea(int iMaxi);
     void fFileBarStep(int iDone);

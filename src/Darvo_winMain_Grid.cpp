@@ -97,7 +97,7 @@ void winMain::fGridItemSetx(const QString& sText, int iR, int iC) {
     // The cell is drawn in the grid font without holding it: a font of its own in each of a
     // hundred thousand cells would only cost memory. Flags set before the item joins the table
     // send no change signal.
-    auto* pItem = new QTableWidgetItem(sText);
+    auto* pItem = new diaGridItem(sText);
     pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     griText->setItem(iR, iC, pItem);
 }

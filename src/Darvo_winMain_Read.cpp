@@ -104,21 +104,24 @@ void winMain::fFileReadStar(bool bSrtx) {
     fFileTextZero();
 }
 
-void winMain::fFileReadDone(std::vector<objFileRows>& aRows, int iCols, objFileWait& oWait) {
+void winMain::fFileReadDone(std::deque<objFileRows>& aRows, int iCols, objFileWait& oWait) {
     if (!aRows.empty()) {
         griText->model()->insertRows(1, int(aRows.size()));
         // The view learns of the new rows at once; the change signal of each of their cells would
         // only ask it to repaint, so the cells are filled quietly and the view repainted once.
-        // An empty cell gets no item.
+        // An empty cell gets no item. Each row read goes once its cells hold its texts, so the
+        // rows and the grid never stand whole side by side.
         {
             const QSignalBlocker oBloc(griText->model());
-            for (size_t n = 0; n < aRows.size(); ++n)
+            for (int iR = 1; !aRows.empty(); ++iR) {
                 for (int iC = 0; iC < 7; ++iC)
-                    if (!aRows[n][iC].isEmpty()) fGridItemSetx(aRows[n][iC], int(n) + 1, iC);
+                    if (!aRows.front()[iC].isEmpty()) fGridItemSetx(aRows.front()[iC], iR, iC);
+                aRows.pop_front();
+            }
         }
         griText->viewport()->update();
     }
-    std::vector<objFileRows>().swap(aRows);
+    std::deque<objFileRows>().swap(aRows);
     fFileTextMeas(oWait);
     fFileBarDone();
 
@@ -260,10 +263,9 @@ void winMain::fFileRead(const QByteArray* pByte) {
 
     fFileReadStar(false);
 
-    std::vector<objFileRows> aRows;
+    std::deque<objFileRows> aRows;
     std::vector<objFileCell> aCell;
     objFileWait oWait;
-    aRows.reserve(size_t(iCoun));
     oWait.aMark.reserve(size_t(iCoun));
     int iCols = 0;
     qsizetype iFrom = 0;
@@ -309,10 +311,8 @@ void winMain::fFileReadSrtx(const QByteArray* pByte) {
     // The time order is a file's own: what the previous file left must not judge this one.
     gSrtxPrev = 0;
 
-    // A title takes three lines at least (the last one two): room for the most a file can hold,
-    // so the rows are never moved while they grow.
-    std::vector<objFileRows> aRows;
-    aRows.reserve(size_t(qMin<qsizetype>(iCoun / 3 + 1, gFileTitlMaxi)));
+    // Grown a block at a time: no room is held for titles the file does not have, and no row moves.
+    std::deque<objFileRows> aRows;
     std::vector<objFileCell> aCell;
     objFileWait oWait;
     int iStru = 1;
@@ -411,7 +411,7 @@ void winMain::fFileReadSrtx(const QByteArray* pByte) {
     sText = QString();
     if (bMany || (!sNumb.isEmpty() && aRows.size() >= size_t(gFileTitlMaxi))) {
         // Nothing of the refused file stays: an empty grid, no problems, no carried tags.
-        std::vector<objFileRows>().swap(aRows);
+        std::deque<objFileRows>().swap(aRows);
         fFileBarDone();
         fFileReadStar(true);
         gRowsMaxi = griText->rowCount() - 1;

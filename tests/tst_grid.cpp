@@ -12,6 +12,7 @@
 #include <QLinearGradient>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -134,6 +135,34 @@ private slots:
             QCOMPARE(w->griText->item(iLast, iC)->text(), QString());
         }
         QCOMPARE(w->griText->item(0, 1)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+
+    void cellChangesReachTheTable() {
+        fFill(*w, fTitles(2, 1), true);
+        QTableWidgetItem* pItem = w->griText->item(1, 3);
+        QVERIFY(pItem);
+        QAbstractItemModel* pModl = w->griText->model();
+        const QModelIndex qIndx = pModl->index(1, 3);
+        QCOMPARE(pModl->data(qIndx).toString(), QString("title 1 line 1"));
+        QCOMPARE(pModl->data(qIndx, Qt::EditRole).toString(), QString("title 1 line 1"));
+        QSignalSpy oSpy(w->griText, &QTableWidget::itemChanged);
+        // The same text again tells nobody; a new one, from the item or through the model, is heard.
+        pItem->setText("title 1 line 1");
+        QCOMPARE(oSpy.count(), 0);
+        pItem->setText("changed");
+        QCOMPARE(oSpy.count(), 1);
+        QCOMPARE(pModl->data(qIndx).toString(), QString("changed"));
+        QVERIFY(pModl->setData(qIndx, "edited"));
+        QCOMPARE(oSpy.count(), 2);
+        QCOMPARE(pItem->text(), QString("edited"));
+        pItem->setBackground(QColor(Qt::red));
+        QCOMPARE(oSpy.count(), 3);
+        QCOMPARE(pModl->data(qIndx, Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::red));
+        QCOMPARE(pItem->text(), QString("edited"));
+        // A copy keeps the text and the other values.
+        std::unique_ptr<QTableWidgetItem> pCopy(pItem->clone());
+        QCOMPARE(pCopy->text(), QString("edited"));
+        QCOMPARE(pCopy->background().color(), QColor(Qt::red));
     }
 
     void titleStrip_data() {
