@@ -8,6 +8,7 @@
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
+#include "fuzzutil.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -22,10 +23,7 @@ namespace {
 winMain* pMain = nullptr; // one window for the whole run, as the program keeps one
 
 void fMust(bool bHold, const char* sWhat, const QString& sSeen = QString()) {
-    if (bHold) return;
-    fprintf(stderr, "fuzz_conf: %s%s%s\n", sWhat, sSeen.isEmpty() ? "" : ": ",
-            sSeen.left(300).toUtf8().constData());
-    abort();
+    fuzzutil::fMust("fuzz_conf", bHold, sWhat, sSeen);
 }
 
 void fMustRanges(const winMain& w) {
@@ -59,12 +57,7 @@ void fMustRanges(const winMain& w) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(*argc, *argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    pMain = new winMain;
-    pMain->gQuie = true;
-    pMain->fApplScre(1920, 1080);
+    pMain = fuzzutil::fMainInit(argc, argv);
     return 0;
 }
 

@@ -2,6 +2,7 @@
  * @brief Fuzzing the language file parser: any bytes read as a language file, as the program opens it.
  */
 #include "Darvo_winMain.h"
+#include "fuzzutil.h"
 
 #include <QBuffer>
 
@@ -12,10 +13,7 @@
 namespace {
 
 void fMust(bool bHold, const char* sWhat, const QString& sSeen = QString()) {
-    if (bHold) return;
-    fprintf(stderr, "fuzz_lang: %s%s%s\n", sWhat, sSeen.isEmpty() ? "" : ": ",
-            sSeen.left(300).toUtf8().constData());
-    abort();
+    fuzzutil::fMust("fuzz_lang", bHold, sWhat, sSeen);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Darvo_fileRepo.h"
 #include "Darvo_fileText.h"
 #include "Darvo_winMain.h"
+#include "fuzzutil.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -27,10 +28,7 @@ namespace {
 winMain* pMain = nullptr; // one window for the whole run, as the program keeps one
 
 void fMust(bool bHold, const char* sWhat, const QString& sSeen = QString()) {
-    if (bHold) return;
-    fprintf(stderr, "fuzz_read: %s%s%s\n", sWhat, sSeen.isEmpty() ? "" : ": ",
-            sSeen.left(300).toUtf8().constData());
-    abort();
+    fuzzutil::fMust("fuzz_read", bHold, sWhat, sSeen);
 }
 
 // The entries of a problem list are "|"-led, in the form of their reader.
@@ -100,12 +98,7 @@ void fMustRepo(const winMain& w) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(*argc, *argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    pMain = new winMain;
-    pMain->gQuie = true;
-    pMain->fApplScre(1920, 1080);
+    pMain = fuzzutil::fMainInit(argc, argv);
     return 0;
 }
 
