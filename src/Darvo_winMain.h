@@ -700,11 +700,13 @@ public:
     bool gGridSave = false;     ///< titles edited and not saved
     int gGridMark = 0;          ///< number of flagged titles
     int gGridModi = 0;          ///< edits kept for undo
-    int gEditTextColu[99] = {}; ///< undo memory: column of each edit
-    int gEditTextLine[99] = {}; ///< undo memory: file line of each edit
-    int gEditTextRows[99] = {}; ///< undo memory: grid row of each edit
-    QString gEditTextNewx[99];  ///< undo memory: new text
-    QString gEditTextOldx[99];  ///< undo memory: old text
+    // The undo memory, oldest edit first: edit n (1 to gGridModi) is at index n - 1 of each list.
+    // It has no fixed bound, so undo and the log cover every edit.
+    QList<int> gEditTextColu;  ///< undo memory: column of each edit
+    QList<int> gEditTextLine;  ///< undo memory: file line of each edit
+    QList<int> gEditTextRows;  ///< undo memory: grid row of each edit
+    QStringList gEditTextNewx; ///< undo memory: new text
+    QStringList gEditTextOldx; ///< undo memory: old text
 
     /// (slot) The grid bar's edit button.
     void fGridEditButt();

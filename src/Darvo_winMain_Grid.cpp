@@ -107,13 +107,11 @@ QString winMain::fGridTextClean(const QString& sText) const {
 }
 
 void winMain::fGridInit() {
-    for (int i = 0; i < 99; ++i) {
-        gEditTextRows[i] = 0;
-        gEditTextColu[i] = 0;
-        gEditTextLine[i] = 0;
-        gEditTextOldx[i].clear();
-        gEditTextNewx[i].clear();
-    }
+    gEditTextRows.clear();
+    gEditTextColu.clear();
+    gEditTextLine.clear();
+    gEditTextOldx.clear();
+    gEditTextNewx.clear();
     griText->fCellFont(gGridFont);
     griText->horizontalHeader()->setFixedHeight(2);
     griText->verticalHeader()->setFixedWidth(34);
