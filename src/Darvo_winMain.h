@@ -337,6 +337,8 @@ public:
     QColor gErroColo;       ///< file-info problem line text
 
     void fFileInfoDial();
+    /// Closes the file-info window if it is open (reset, timer start, settings load).
+    void fFileInfoShut();
 
     // ---- Darvo_winMain_Rows.cpp: the display, its layout and the drawing of a line ----
 
@@ -729,6 +731,14 @@ public:
 
     /// (slot) The grid bar's save button.
     void fGridSave();
+    /// Writes the grid as a text title file; false when the file was not written.
+    bool fFileWrit(const QString& sFile);
+    /// Writes the grid as a SubRip file; false when the file was not written.
+    bool fFileWritSrtx(const QString& sFile);
+    /// Writes the log of the loaded file: problems, flags and edits; nothing when there is none.
+    void fFileLogx();
+    /// Opens the log file for writing unless it is open already.
+    bool fFlogOpen();
 
     // ---- Darvo_winMain_Clea.cpp: reset ----
 
@@ -953,6 +963,8 @@ public:
     QFile oHelp;            ///< help document
 
     void fHelpDial();
+    /// Closes the help window if it is open (reset, timer start, settings load).
+    void fHelpDialShut();
 };
 
 #endif

@@ -7,7 +7,12 @@
 void winMain::fGridEditButt() {}
 void winMain::fGridUndo() {}
 void winMain::fGridSaveIcon() {}
-void winMain::fGridModi() {}
 void winMain::fGridMarkRows(int) {}
 void winMain::fGridEditEnab() {}
 void winMain::fGridEditDisa() {}
+
+// Asked before another file is opened and before quitting; the caller goes on either way.
+void winMain::fGridModi() {
+    if (!gGridSave) return;
+    if (fMessShow(fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo"))) fGridSave();
+}

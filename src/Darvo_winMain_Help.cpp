@@ -5,3 +5,4 @@
 
 // Not built yet.
 void winMain::fHelpDial() {}
+void winMain::fHelpDialShut() {}

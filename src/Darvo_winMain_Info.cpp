@@ -5,3 +5,4 @@
 
 // Not built yet.
 void winMain::fFileInfoDial() {}
+void winMain::fFileInfoShut() {}

@@ -5,3 +5,13 @@
 
 // Not built yet.
 void winMain::fGridSave() {}
+bool winMain::fFileWrit(const QString&) {
+    return false;
+}
+bool winMain::fFileWritSrtx(const QString&) {
+    return false;
+}
+void winMain::fFileLogx() {}
+bool winMain::fFlogOpen() {
+    return false;
+}
