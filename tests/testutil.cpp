@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -346,6 +348,14 @@ int runChecker(const QStringList& sArgs, QByteArray& aOut) {
     if (!oProc.waitForFinished(60000) || oProc.exitStatus() != QProcess::NormalExit) return -1;
     aOut = oProc.readAllStandardOutput();
     return oProc.exitCode();
+}
+
+void screenShot(const QString& sName) {
+    const QString sDir = qEnvironmentVariable("DARVO_SHOT_DIR");
+    if (sDir.isEmpty()) return;
+    QDir().mkpath(sDir);
+    QCoreApplication::processEvents();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(sDir + "/" + sName + ".png");
 }
 
 } // namespace testutil

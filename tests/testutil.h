@@ -100,6 +100,10 @@ void drag(QWidget* w, QPoint qGlob, const QList<QPoint>& aStep);
 /// A label's picture as an ARGB32 image.
 QImage labelImage(QWidget* lab);
 
+/// When DARVO_SHOT_DIR is set, saves the whole screen as DARVO_SHOT_DIR/sName.png (the pictures
+/// that show a window to a reader); does nothing otherwise.
+void screenShot(const QString& sName);
+
 /// A text without blanks whose width in qFont is exactly iPixels; empty when none was found.
 /// Lets a test state a width rule with literal figures whatever the fonts measure.
 QString textOfWidth(const QFont& qFont, int iPixels);
