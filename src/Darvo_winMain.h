@@ -40,9 +40,11 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 
+class FaderWidget;
 class butToolC;
 class diaColoSkin;
 class diaConfSkin;
+class diaExitSkin;
 class diaFileSkin;
 class diaFontSkin;
 class diaGridC;
@@ -164,24 +166,48 @@ protected:
 public:
     // ---- Darvo_winMain_Logo.cpp: start-up logo ----
 
-    bool gLogo = false; ///< start-up logo on screen
+    bool gLogo = false;                ///< start-up logo on screen
+    QLabel* labLogo = nullptr;         ///< the logo picture, centred on the background
+    QPointer<FaderWidget> faderWidget; ///< the logo's fade while it runs (it deletes itself)
 
+    /// Puts the logo on a black background, over everything built before it.
     void fWindLogo();
-    /// Starts the logo's fade (the clock's first tick).
+    /// Starts the logo's fade (the clock's first tick), anew if one runs.
     void fWindLogoFade();
+    /// Hides the logo and its fade, then the step after the logo (fWindInit), whether the logo
+    /// was still shown or not.
     void fWindLogoHide();
 
     // ---- Darvo_winMain_Quit.cpp: quit dialog and screen colour ----
 
-    bool gExitDial = false; ///< quit dialog open
-    bool gWindDial = false; ///< screen colour dialog open
-    QString gWindBack;      ///< screen background colour
+    bool gExitDial = false;              ///< quit dialog open
+    bool gWindDial = false;              ///< screen colour dialog open
+    QString gWindBack;                   ///< screen background colour
+    QPointer<diaExitSkin> diaExit;       ///< the quit dialog while it is open
+    QRadioButton* radExitSavN = nullptr; ///< quit dialog: save no settings
+    QRadioButton* radExitSavG = nullptr; ///< quit dialog: save as general settings
+    QRadioButton* radExitSavF = nullptr; ///< quit dialog: save as the title file's settings
+    QPushButton* butExitExit = nullptr;  ///< quit dialog: confirm
+    QPushButton* butExitCanc = nullptr;  ///< quit dialog: cancel
+    QPointer<diaColoSkin> diaColoWind;   ///< screen colour picker while open
+    std::function<void()> gExitQuit;     ///< ends the run (tests); empty: the application's quit
 
+    /// Applies gWindBack to the background.
     void fWindBack();
-    /// (slot) The quit button and Ctrl+Q.
+    /// (slot) The quit button and Ctrl+Q: the quit dialog, run modally, or closed when open.
     void fWindExitDial();
-    /// (slot) The screen colour picker.
+    /// (slot) The quit dialog's confirm: the log, the chosen settings, the end of the run.
+    void fWindExit();
+    /// (slot) The quit dialog's cancel; also closes it for anyone else.
+    void fWindExitCanc();
+    /// (slot) The quit dialog closed by its close button or Escape.
+    void fWindExitClos();
+    /// (slot) The screen colour picker, or closed when open.
     void fWindBackDial();
+    /// (slot) The screen colour picked.
+    void fWindBackGet(const QColor& qColo);
+    /// (slot) The screen colour picker closed without a choice.
+    void fWindBackClos();
 
     // ---- Darvo_winMain_Lang.cpp: interface texts ----
 

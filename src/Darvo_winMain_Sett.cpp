@@ -430,7 +430,8 @@ void winMain::fSettBase() {
 
     gLang = 0;
     gInit = gPlay = gAuto = gManu = gWork = false;
-    gHelpDial = gInfoDial = gSettShow = gExitDial = false;
+    gHelpDial = gInfoDial = gSettShow = false;
+    fWindExitCanc();
     gPuls = 100;
     gJump = 0;
     gAcce = 0;
