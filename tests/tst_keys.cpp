@@ -108,9 +108,9 @@ private slots:
         const winMain::objKeys* pKeys = winMain::fKeysFind(Qt::KeyboardModifiers(iMods), iKey);
         QVERIFY(pKeys);
         QCOMPARE(QString(pKeys->sName), sName);
-        // Ending the run would end the test.
-        if (sName == "fWindExitDial") return;
         winMain w;
+        // The quit dialog it opens is cancelled (its second button), so the run goes on.
+        if (sName == "fWindExitDial") testutil::answerModal(QString(), 1);
         QVERIFY(fTaken(w, iKey, Qt::KeyboardModifiers(iMods)));
     }
 
