@@ -482,17 +482,18 @@ void diaGridC::fGridMarkTogg(int iR) {
     if (iR <= 0 || iR >= rowCount() - 1) return;
     QTableWidgetItem* pMark = item(iR, 0);
     if (pMark && pMark->text() == "E") return;
+    auto fNewx = [this, iR]() {
+        auto* pItem = new diaGridItem(QString());
+        pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        setItem(iR, 0, pItem);
+        return pItem;
+    };
     if (pMark && !pMark->icon().isNull()) {
-        auto* pNewx = new diaGridItem(QString());
-        pNewx->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        setItem(iR, 0, pNewx);
+        fNewx();
         return;
     }
-    if (!pMark) {
-        pMark = new diaGridItem(QString());
-        pMark->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        setItem(iR, 0, pMark);
-    }
+    // An empty mark cell has no item yet.
+    if (!pMark) pMark = fNewx();
     pMark->setIcon(QIcon(":/Imag/Darvo_flag.png"));
     pMark->setText("I");
 }

@@ -1,6 +1,5 @@
 /**
- * @brief Title grid: construction, filling, layout, styles, font, the go-to and find buttons and the copy of
- * a row into the display.
+ * @brief Title grid: construction, filling, layout, styles, font, go-to and find, a row into the display.
  */
 #include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"

@@ -111,6 +111,8 @@ private slots:
         // Ending the run would end the test.
         if (sName == "fWindExitDial") return;
         winMain w;
+        // The reset asks first.
+        if (sName == "fClearGrid") testutil::answerModal("No");
         QVERIFY(fTaken(w, iKey, Qt::KeyboardModifiers(iMods)));
     }
 
