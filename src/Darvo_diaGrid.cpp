@@ -1,17 +1,20 @@
 /**
- * @brief Title grid: the movable, resizable grid frame and the grid table's key handling.
+ * @brief Title grid: the movable, resizable grid frame and the grid table's keys, go-to, find and flags.
  */
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaButt.h"
 #include "Darvo_diaSkin.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyleOptionHeader>
 
 namespace {
@@ -341,8 +344,156 @@ void diaGridC::keyPressEvent(QKeyEvent* qe) {
     fKeySend(parWin, qe);
 }
 
-// Not built yet: go-to, find and the flag toggle of the table.
-void diaGridC::fGridGoto() {}
-void diaGridC::fGridFind() {}
-void diaGridC::fGridFindLoop(const QString&, int) {}
-void diaGridC::fGridMarkRows() {}
+// ---- go-to, find and flags ----
+
+QDialog* diaGridC::fGridDial(int iW, int iEdiW, const QString& sEdiStyl, QLineEdit*& edi,
+                             const QString& sLabe, const QString& sSave, const QString& sCanc,
+                             void (diaGridC::*fSave)(), void (diaGridC::*fCanc)()) {
+    const QString sFami = QApplication::font().family();
+    auto* dia = new QDialog(parEnt, Qt::Window | Qt::FramelessWindowHint);
+    dia->setCursor(Qt::ArrowCursor);
+    dia->setFixedSize(iW, 65);
+    // Its right edge on the table's right edge, just below the frame's top.
+    dia->move(parEnt->x() + parEnt->width() - iW - 79, parEnt->y() + 2);
+    dia->setStyleSheet(
+        "QDialog {font:normal 11px " + sFami + ";background-color:#33ff33;color:#000000;border:none}" +
+        sEdiStyl +
+        "QLabel {background-color:#33ff33;color:#202020;border:none;text-align:left;}"
+        "QPushButton {font:normal 11px " +
+        sFami +
+        ";min-height:20px;max-height:20px;min-width:70px;max-width:90px;background-color:#202020;"
+        "color:#ffffff;border:1px solid #555555;border-radius:3px;text-align:left;padding-left:2px;}"
+        "QPushButton:hover {border-color:#cccccc;}");
+
+    edi = new QLineEdit(dia);
+    edi->setEchoMode(QLineEdit::Normal);
+    edi->setGeometry(10, 10, iEdiW, 20);
+    connect(edi, &QLineEdit::returnPressed, this, fSave);
+
+    auto* lab = new QLabel(sLabe, dia);
+    lab->move(10, 35);
+
+    const int iButX = iEdiW + 15;
+    auto fButt = [&](const char* sIcon, const QString& sText, int iY, void (diaGridC::*fRun)()) {
+        auto* but = new QPushButton(QIcon(sIcon), sText, dia);
+        but->setIconSize(QSize(16, 16));
+        but->setGeometry(iButX, iY, 70, 20);
+        connect(but, &QPushButton::clicked, this, fRun);
+    };
+    fButt(":/Imag/Darvo_okok.png", sSave, 10, fSave);
+    fButt(":/Imag/Darvo_canc.png", sCanc, 35, fCanc);
+    edi->setFocus();
+    return dia;
+}
+
+void diaGridC::fGridGoto() {
+    diaGoto = fGridDial(145, 50,
+                        "QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;"
+                        "font:11px normal courier new;}",
+                        ediGoto, QString("1 \u2192 %1").arg(rowCount() - 2), fL("butGridGotoSave"),
+                        fL("butGridGotoCanc"), &diaGridC::fGridGotoLine, &diaGridC::fGridGotoCanc);
+    gGridGoto = false;
+    diaGoto->exec();
+    const int iR = ediGoto->text().toInt();
+    delete diaGoto;
+    diaGoto = nullptr;
+    ediGoto = nullptr;
+    if (gGridGoto) {
+        setCurrentCell(iR, 3);
+        // By place, not by item: an empty cell has none.
+        scrollTo(model()->index(iR, 3), QAbstractItemView::PositionAtCenter);
+    }
+    activateWindow();
+    setFocus();
+}
+
+void diaGridC::fGridGotoLine() {
+    // A title number; anything else leaves the dialog open for another try.
+    const int iR = ediGoto ? ediGoto->text().toInt() : 0;
+    if (iR <= 0 || iR >= rowCount() - 1) return;
+    gGridGoto = true;
+    diaGoto->close();
+}
+
+void diaGridC::fGridGotoCanc() {
+    gGridGoto = false;
+    if (diaGoto) diaGoto->close();
+}
+
+void diaGridC::fGridFind() {
+    // The previous text is not offered: F3 goes on with it.
+    diaFind =
+        fGridDial(195, 100, "QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;}",
+                  ediFind, fL("labGridFind"), fL("butGridFindSave"), fL("butGridFindCanc"),
+                  &diaGridC::fGridFindWord, &diaGridC::fGridFindCanc);
+    gGridFind = false;
+    diaFind->exec();
+    const QString sText = ediFind->text();
+    if (gGridFind && !sText.isEmpty()) {
+        gFindText = sText;
+        gFindFrom = 0;
+        fGridFindLoop(gFindText, 0);
+    }
+    delete diaFind;
+    diaFind = nullptr;
+    ediFind = nullptr;
+    activateWindow();
+    setFocus();
+}
+
+void diaGridC::fGridFindWord() {
+    gGridFind = true;
+    if (diaFind) diaFind->close();
+}
+
+void diaGridC::fGridFindCanc() {
+    gGridFind = false;
+    if (diaFind) diaFind->close();
+}
+
+void diaGridC::fGridFindLoop(const QString& pText, int pFrom) {
+    const QString sFind = pText.toLower();
+    bool aSeen[7] = {};
+    for (int iC = 1; iC <= 6; ++iC) aSeen[iC] = columnWidth(iC) > 0;
+    const int nRows = rowCount();
+    for (int iR = qMax(0, pFrom); iR < nRows; ++iR)
+        for (int iC = 1; iC <= 6; ++iC) {
+            if (!aSeen[iC]) continue;
+            const QTableWidgetItem* pItem = item(iR, iC);
+            if (!pItem || !pItem->text().toLower().contains(sFind)) continue;
+            setCurrentCell(iR, iC);
+            gGridFind = true;
+            // One match a row: the next search starts on the following one.
+            gFindFrom = iR + 1;
+            if (diaFind && diaFind->isVisible()) diaFind->close();
+            return;
+        }
+    // No wrap-around: F3 keeps saying so until a new search starts from the top.
+    messSkin oMess;
+    oMess.fMess(this, parMen, fL("butGridFindEnd"), fL("butOkOk"), QString());
+}
+
+void diaGridC::fGridMarkRows() {
+    fGridMarkTogg(currentRow());
+}
+
+void diaGridC::fGridMarkTogg(int iR) {
+    // The sentinels are no titles, and an edited title keeps its edit mark.
+    if (iR <= 0 || iR >= rowCount() - 1) return;
+    QTableWidgetItem* pMark = item(iR, 0);
+    if (pMark && pMark->text() == "E") return;
+    auto fNewx = [this, iR]() {
+        auto* pItem = new diaGridItem(QString());
+        pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        setItem(iR, 0, pItem);
+        return pItem;
+    };
+    if (pMark && !pMark->icon().isNull()) {
+        fNewx();
+        return;
+    }
+    // An empty mark cell has no item yet.
+    if (!pMark) pMark = fNewx();
+    pMark->setIcon(QIcon(":/Imag/Darvo_flag.png"));
+    pMark->setText("I");
+}

@@ -158,15 +158,34 @@ public:
     /// The font of every cell without one of its own.
     void fCellFont(const QFont& qFont);
     QFont fCellFont() const;
+    /// Flags row iR, or unflags it when flagged; a sentinel row or an edited title stays as it is.
+    void fGridMarkTogg(int iR);
 
 protected:
     void keyPressEvent(QKeyEvent* qe) override;
 
+private slots:
+    void fGridGotoCanc();
+    /// Closes the go-to dialog when the entry is a title number; otherwise it stays open.
+    void fGridGotoLine();
+    void fGridFindCanc();
+    void fGridFindWord();
+
 private:
+    /// The go-to dialog: a title number, then that title is current.
     void fGridGoto();
+    /// The find dialog: a text, then the first cell holding it is current.
     void fGridFind();
+    /// Makes current the first cell of columns 1 to 6 shown, from row pFrom on, that holds pText
+    /// in any case; without one, says the end of the file was reached.
     void fGridFindLoop(const QString& pText, int pFrom);
     void fGridMarkRows();
+    /// A small green modal dialog iW wide against the table's right edge: an entry iEdiW wide
+    /// (styled by sEdiStyl) kept in edi, a label, the confirm button running fSave (as Return in
+    /// the entry does) and the cancel button running fCanc. The caller runs and deletes it.
+    QDialog* fGridDial(int iW, int iEdiW, const QString& sEdiStyl, QLineEdit*& edi, const QString& sLabe,
+                       const QString& sSave, const QString& sCanc, void (diaGridC::*fSave)(),
+                       void (diaGridC::*fCanc)());
 };
 
 #endif

@@ -720,6 +720,8 @@ public:
     void fGridGoto();
     /// (slot) The grid bar's find button.
     void fGridFind();
+    /// Ctrl and iKey to the grid table, as if pressed there; nothing while the timer plays.
+    void fGridSend(int iKey);
 
     // ---- Darvo_winMain_Edit.cpp: editing titles, flags and undo ----
 
@@ -772,6 +774,9 @@ public:
     void fClearAll(bool bMess);
     /// (slot) Clears the display and goes back to the start of the file.
     void fClearGrid();
+    /// What both resets do; bFile adds what a new file needs: the screen colour, the display and
+    /// grid frames placed again, the normal timer speed.
+    void fClearRese(bool bFile);
 
     // ---- Darvo_winMain_Conf.cpp: settings files ----
 

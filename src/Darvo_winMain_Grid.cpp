@@ -1,5 +1,5 @@
 /**
- * @brief Title grid: construction, filling, layout, styles, font and the copy of a row into the display.
+ * @brief Title grid: construction, filling, layout, styles, font, go-to and find, a row into the display.
  */
 #include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
@@ -7,9 +7,11 @@
 #include "Darvo_fileText.h"
 #include "Darvo_winMain.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPushButton>
@@ -73,12 +75,13 @@ void winMain::fGridCrea() {
     butGridFind = fButt(":/Imag/Darvo_find_enab.png", "butGridFind", 39, 96);
     butGridClea = fButt(":/Imag/Darvo_clea.png", "butGridClea", 69, 126);
     butGridLink = fButt(":/Imag/Darvo_link_none.png", "butLink", 39, 126);
-    // The file-info window and the reset connect their buttons when they are built.
+    // The file-info window connects its button when it is built.
     connect(butGridSave, &QToolButton::clicked, this, &winMain::fGridSave);
     connect(butGridEdit, &QToolButton::clicked, this, &winMain::fGridEditButt);
     connect(butGridUndo, &QToolButton::clicked, this, &winMain::fGridUndo);
     connect(butGridGoto, &QToolButton::clicked, this, &winMain::fGridGoto);
     connect(butGridFind, &QToolButton::clicked, this, &winMain::fGridFind);
+    connect(butGridClea, &QToolButton::clicked, this, &winMain::fClearGrid);
     connect(butGridLink, &QToolButton::clicked, this, &winMain::fGridLink);
 }
 
@@ -333,6 +336,17 @@ void winMain::fGridFontDial() {
                   &winMain::fGridFontClos);
 }
 
-// Not built yet: go-to and find.
-void winMain::fGridGoto() {}
-void winMain::fGridFind() {}
+void winMain::fGridGoto() {
+    fGridSend(Qt::Key_G);
+}
+
+void winMain::fGridFind() {
+    fGridSend(Qt::Key_F);
+}
+
+void winMain::fGridSend(int iKey) {
+    // While the timer plays the bar's buttons stay still; the keys in the grid still open the dialogs.
+    if (gAuto && gPlay) return;
+    QKeyEvent qe(QEvent::KeyPress, iKey, Qt::ControlModifier, QString(), false, 1);
+    QCoreApplication::sendEvent(griText, &qe);
+}

@@ -111,6 +111,8 @@ private slots:
         winMain w;
         // The quit dialog it opens is cancelled (its second button), so the run goes on.
         if (sName == "fWindExitDial") testutil::answerModal(QString(), 1);
+        // The reset asks first.
+        if (sName == "fClearGrid") testutil::answerModal("No");
         QVERIFY(fTaken(w, iKey, Qt::KeyboardModifiers(iMods)));
     }
 
