@@ -159,6 +159,8 @@ private slots:
         // The frame stands under the display, so only its border shows around it.
         const QObjectList aKids = w->winWind->children();
         QVERIFY(aKids.indexOf(w->fraTestRows) < aKids.indexOf(w->fraRows));
+        // The lines just shown are painted before the screen is read.
+        w->winWind->repaint();
         testutil::screenShot("test-card");
 
         fPress(Qt::Key_T, Qt::ControlModifier);
