@@ -162,6 +162,13 @@ private slots:
         // The lines just shown are painted before the screen is read.
         w->winWind->repaint();
         testutil::screenShot("test-card");
+        // The grid dragged by its title bar: its tag follows.
+        const QPoint qGrid(w->diaGrid->iX, w->diaGrid->iY);
+        testutil::drag(w->diaGrid, w->diaGrid->mapToGlobal(QPoint(200, 10)),
+                       {QPoint(-10, 0), QPoint(-40, -100)});
+        QVERIFY(QPoint(w->diaGrid->iX, w->diaGrid->iY) != qGrid);
+        QCOMPARE(w->butTestGrid->text(),
+                 fTag(w->diaGrid->iX, w->diaGrid->iY, w->diaGrid->iW, w->diaGrid->iH));
 
         fPress(Qt::Key_T, Qt::ControlModifier);
         fCheckShown(false);
