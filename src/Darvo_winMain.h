@@ -570,9 +570,23 @@ public:
     QPushButton* butTestRows = nullptr; ///< test card tag of the display
     QFrame* fraTestRows = nullptr;      ///< test card frame of the display
     QPushButton* butTestGrid = nullptr; ///< test card tag of the grid
+    std::vector<QLabel*> labTestHori; ///< test card lines across, top to bottom, as many as the screen needs
+    std::vector<QLabel*> labTestVert; ///< test card lines down, left to right, as many as the screen needs
 
+    /// bInit: builds the grey lines for the screen record, hidden; else shows them as gTest says.
     void fTestCard(bool bInit);
+    /// A red tag at the top left of pPare, hidden; a click switches the test card.
+    QPushButton* fTestTagCrea(QWidget* pPare, const QString& sText);
+    /// The display's tag and its red frame (stacked under the display), hidden.
+    void fTestRowsCrea();
+    /// Shows or hides the lines; with the card on, the tags and the display's frame follow the frames.
+    void fTestShow();
+    /// Refresh after any change of the display or the frames: centre point, test card, the settings
+    /// window's boxes (their handlers not run), statistics.
     void fRowsStat();
+    /// The twelve statistics texts, or all of them empty.
+    void fRowsStatText(bool bFill);
+    /// (slot) The display was dragged: the centre marker hides, then fRowsStat.
     void fRowsStatMove();
     /// (slot) Test card on / off.
     void fTestTogg();

@@ -39,12 +39,7 @@ void winMain::fGridCrea() {
     diaGrid->fWorkLang(gLangCode, gLangText);
     connect(diaGrid, &diaGridSkin::sMoved, this, &winMain::fRowsStat);
 
-    // The test card toggle comes with the test card; until then the tag only shows its place.
-    butTestGrid = new QPushButton("x-y", diaGrid);
-    butTestGrid->setGeometry(0, 0, 60, 30);
-    butTestGrid->setStyleSheet(gTestStyl);
-    butTestGrid->setCursor(Qt::ArrowCursor);
-    butTestGrid->hide();
+    butTestGrid = fTestTagCrea(diaGrid, "x-y");
 
     griText = new diaGridC(diaGrid, winWind, fraMenu);
     griText->stackUnder(diaGrid->fraSizL);

@@ -15,12 +15,7 @@ void winMain::fMenuCrea() {
     fraMenu = new menuSkin(winWind, 226, 40, -1, -1);
     connect(fraMenu, &menuSkin::sMoved, this, &winMain::fRowsStat);
 
-    butTestMenu = new QPushButton("x-y", fraMenu);
-    butTestMenu->setGeometry(0, 0, 60, 30);
-    butTestMenu->setStyleSheet(gTestStyl);
-    butTestMenu->setCursor(Qt::ArrowCursor);
-    butTestMenu->hide();
-    connect(butTestMenu, &QPushButton::clicked, this, &winMain::fTestTogg);
+    butTestMenu = fTestTagCrea(fraMenu, "x-y");
 
     // The size letter leads the tool tip; holding an auto-repeating button repeats its command.
     auto fButt = [this](const char* sIcon, char cSize, const char* sKey, bool bAuto,

@@ -87,6 +87,7 @@ void winMain::fRowsCrea() {
     if (fraMenu) fraRows->stackUnder(fraMenu);
     connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsStatMove);
     connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsTextSeen);
+    fTestRowsCrea();
 
     QLabel** aLabe[4] = {&texRow1, &texRow2, &texRow3, &texRow4};
     for (int n = 1; n <= 4; ++n) {

@@ -69,12 +69,13 @@ private slots:
         int& iPos = bVert ? fra->iY : fra->iX;
         iPos = bFar ? iFar + iFrom : iFrom;
         w->fRowsFram();
-        const int iHcen = w->gRowsHcen;
         QTest::keyClick(fra, Qt::Key(iKey), Qt::KeyboardModifiers(iMods));
         QCOMPARE(iPos, bFar ? iFar + iWant : iWant);
         QCOMPARE(bVert ? fra->y() : fra->x(), iPos);
-        // Moving keeps the centre point: only the centre key takes it from the frame.
-        QCOMPARE(w->gRowsHcen, iHcen);
+        // The refresh after the move takes the centre point from the frame, so a later change of
+        // size keeps the display where the keys put it.
+        QCOMPARE(w->gRowsHcen, fra->iX + fra->iW / 2);
+        QCOMPARE(w->gRowsVcen, fra->iY + fra->iH / 2);
     }
 
     void centreKeyTakesTheCentreAndShowsTheMarker() {
