@@ -147,6 +147,28 @@ private slots:
         QCOMPARE(w->labPuls->text(), sPuls);
     }
 
+    void testCard_data() {
+        QTest::addColumn<bool>("bOpen");
+        QTest::newRow("Ctrl+C switches it off") << false;
+        QTest::newRow("opening a file leaves it on") << true;
+    }
+    // The card, its tags and the display's red frame go together, and only the operator's reset
+    // takes them away.
+    void testCard() {
+        QFETCH(bool, bOpen);
+        fOpen();
+        QTest::keyClick(w->griText, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(w->gTest && w->fraTestRows->isVisible() && w->labTestHori.front()->isVisible());
+        if (bOpen)
+            QCOMPARE(testutil::openTitles(*w, testutil::fixture("timer_six.srt")), 0);
+        else
+            fClear("Yes");
+        QCOMPARE(w->gTest, bOpen);
+        QCOMPARE(w->fraTestRows->isVisible(), bOpen);
+        QCOMPARE(w->butTestMenu->isVisible(), bOpen);
+        QCOMPARE(w->labTestHori.front()->isVisible(), bOpen);
+    }
+
     void pickersAndDisplay_data() {
         QTest::addColumn<bool>("bOpen");
         QTest::newRow("Ctrl+C without a file") << false;
