@@ -1,8 +1,77 @@
 /**
- * @brief The help window.
+ * @brief The help window: the operator's manual in a tall resizable frame at the top left.
  */
+#include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 
-// Not built yet.
-void winMain::fHelpDial() {}
-void winMain::fHelpDialShut() {}
+#include <QFileInfo>
+#include <QTextEdit>
+
+void winMain::fHelpDial() {
+    if (gAuto && gPlay) return;
+    if (gHelpDial) {
+        fHelpDialShut();
+        return;
+    }
+    gHelpDial = true;
+
+    const int iHeig = objWind.heig - fraMenu->height() - 1;
+    diaHelp = new diaHelpSkin(winWind, fraMenu, fL("diaHelp") + "  ·  Darvo " + gVers, 740, iHeig, 1, 1);
+    connect(diaHelp, &diaTextSkin::sClosed, this, &winMain::fHelpDialClos);
+
+    texHelp = new QTextEdit(diaHelp);
+    texHelp->setGeometry(5, 31, 734, diaHelp->iH - 35);
+    texHelp->setReadOnly(true);
+    texHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    texHelp->setFrameShape(QFrame::NoFrame);
+    texHelp->setContentsMargins(1, 0, 1, 0);
+    texHelp->setFont(gRowsFont);
+    texHelp->setWordWrapMode(QTextOption::WordWrap);
+    texHelp->document()->setDocumentMargin(0);
+    texHelp->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    texHelp->setStyleSheet(
+        "QTextEdit {border:none;padding:2px;} "
+        "QScrollBar:vertical {width:10px;background-color:#252525;margin:10 0 10 0;border:none;}");
+    texHelp->setHtml(fHelpFileRead());
+
+    diaHelp->fraSizB->raise();
+    diaHelp->show();
+    diaHelp->raise();
+    diaHelp->setFocus();
+}
+
+void winMain::fHelpDialShut() {
+    // Later: the command may come from a key the frame itself passed on.
+    if (diaHelp) {
+        diaHelp->close();
+        diaHelp->deleteLater();
+    }
+    diaHelp = nullptr;
+    texHelp = nullptr;
+    gHelpDial = false;
+}
+
+void winMain::fHelpDialClos() {
+    fHelpDialShut();
+    // Without a grid the background keeps the keyboard, so F1 still reaches the keyboard map.
+    if (gGridShow)
+        fGridFocus();
+    else
+        winWind->setFocus();
+}
+
+QString winMain::fHelpFileRead() {
+    if (gLang == 1) {
+        // A file from outside: only a regular one of sane size, else the built-in one, silently.
+        const QString sOthe = QStringLiteral("./Darvo_Help.htm");
+        QByteArray aByte;
+        if (QFileInfo(sOthe).size() <= kHelpByteMaxi && fFileBytes(sOthe, aByte).isEmpty() &&
+            aByte.size() <= kHelpByteMaxi)
+            return QString::fromUtf8(aByte);
+    }
+    oHelp.setFileName(QStringLiteral(":/Help/Darvo_Help_En.htm"));
+    if (!oHelp.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    const QByteArray aByte = oHelp.readAll();
+    oHelp.close();
+    return QString::fromUtf8(aByte);
+}
