@@ -5,7 +5,27 @@
 #include "Darvo_winMain.h"
 
 #include <QFileInfo>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
+
+namespace {
+
+// The help document, which may come from outside, shows only the pictures of the program's own
+// bundle: a name on disk could be a pipe that never opens or a device that never ends.
+class docHelp : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int iType, const QUrl& qName) override {
+        if (qName.scheme() == QLatin1String("qrc") || qName.toString().startsWith(QLatin1String(":/")))
+            return QTextDocument::loadResource(iType, qName);
+        return QVariant();
+    }
+};
+
+} // namespace
 
 void winMain::fHelpDial() {
     if (gAuto && gPlay) return;
@@ -20,6 +40,7 @@ void winMain::fHelpDial() {
     connect(diaHelp, &diaTextSkin::sClosed, this, &winMain::fHelpDialClos);
 
     texHelp = new QTextEdit(diaHelp);
+    texHelp->setDocument(new docHelp(texHelp));
     texHelp->setGeometry(5, 31, 734, diaHelp->iH - 35);
     texHelp->setReadOnly(true);
     texHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
