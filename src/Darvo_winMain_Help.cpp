@@ -5,6 +5,7 @@
 #include "Darvo_winMain.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
@@ -12,7 +13,8 @@
 namespace {
 
 // The help document, which may come from outside, shows only the pictures of the program's own
-// bundle: a name on disk could be a pipe that never opens or a device that never ends.
+// bundle: a name on disk could be a pipe that never opens or a device that never ends. Any other
+// picture is an empty one, since for a missing one the library would read the file itself.
 class docHelp : public QTextDocument {
 public:
     using QTextDocument::QTextDocument;
@@ -21,7 +23,10 @@ protected:
     QVariant loadResource(int iType, const QUrl& qName) override {
         if (qName.scheme() == QLatin1String("qrc") || qName.toString().startsWith(QLatin1String(":/")))
             return QTextDocument::loadResource(iType, qName);
-        return QVariant();
+        if (iType != QTextDocument::ImageResource) return QString();
+        QImage qNone(1, 1, QImage::Format_ARGB32);
+        qNone.fill(Qt::transparent);
+        return qNone;
     }
 };
 

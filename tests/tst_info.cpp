@@ -185,6 +185,7 @@ private slots:
         QCOMPARE(tab->item(iProb, 0)->foreground().color(), w->gErroColo);
         // The rows the problems did not need stay below them, empty.
         QCOMPARE(fText(tab, iProb + sProb.size(), 1), QString());
+        tab->scrollToItem(tab->item(iProb, 0), QAbstractItemView::PositionAtTop);
         testutil::screenShot("info-srt-problems");
 
         // A problem leads to the title it names, its mark column.
