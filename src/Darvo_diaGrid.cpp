@@ -25,11 +25,6 @@ QString fLangLook(const QStringList& aCode, const QStringList& aText, const QStr
     return i >= 0 && i < aText.size() ? aText.at(i) : sI;
 }
 
-QCursor fBordCurs(const char* sPict, Qt::CursorShape eFall) {
-    const QPixmap pCurs(sPict);
-    return pCurs.isNull() ? QCursor(eFall) : QCursor(pCurs, pCurs.width() / 2, pCurs.height() / 2);
-}
-
 } // namespace
 
 // ---- diaGridSkin ----
@@ -66,8 +61,8 @@ diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* menu, const QString& pTitl, 
         fra->setGeometry(qRect);
         return fra;
     };
-    const QCursor qVert = fBordCurs(":/Imag/Darvo_size_vert.png", Qt::SizeVerCursor);
-    const QCursor qHori = fBordCurs(":/Imag/Darvo_size.png", Qt::SizeHorCursor);
+    const QCursor qVert = fSkinCurs(":/Imag/Darvo_size_vert.png", Qt::SizeVerCursor);
+    const QCursor qHori = fSkinCurs(":/Imag/Darvo_size.png", Qt::SizeHorCursor);
     fraSizT = fBord(QRect(0, 0, iW, 5), true, qVert);
     fraSizL = fBord(QRect(0, 0, 5, iH), true, qHori);
     fraSizR = fBord(QRect(iW - 5, 0, 5, iH), false, qHori);

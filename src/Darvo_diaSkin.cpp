@@ -18,6 +18,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QToolButton>
 
 QSize fDeskSize() {
@@ -84,6 +86,11 @@ QToolButton* fSkinClos(QWidget* dia, int iX) {
     return but;
 }
 
+QCursor fSkinCurs(const QString& sPict, Qt::CursorShape eFall) {
+    const QPixmap pCurs(sPict);
+    return pCurs.isNull() ? QCursor(eFall) : QCursor(pCurs, pCurs.width() / 2, pCurs.height() / 2);
+}
+
 // ---- rowSkin ----
 
 rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : QFrame(parent) {
@@ -93,9 +100,7 @@ rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : QFrame(parent) {
     fSkinLimi(fDeskSize());
     setStyleSheet(fStylWrap("border:none;border-radius:0px;"));
     setContentsMargins(0, 0, 0, 0);
-    const QPixmap pCurs(":/Imag/Darvo_curH.png");
-    setCursor(pCurs.isNull() ? QCursor(Qt::SizeAllCursor)
-                             : QCursor(pCurs, pCurs.width() / 2, pCurs.height() / 2));
+    setCursor(fSkinCurs(":/Imag/Darvo_curH.png", Qt::SizeAllCursor));
     setGeometry(iX, iY, iW, iH);
     show();
     raise();
@@ -339,6 +344,115 @@ grpSkin::grpSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy) : 
     setCursor(Qt::ArrowCursor);
     setGeometry(pLefx, pTopy, pWidt, pHeig);
     show();
+}
+
+// ---- diaTextSkin, diaInfoSkin, diaHelpSkin ----
+
+diaTextSkin::diaTextSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                         int pTopy, int iMini, int iMaxi, bool bRaiB)
+    : QFrame(parent), parMen(menu), bRaiB(bRaiB) {
+    parWin = parent;
+    fSkinLimi(fDeskSize());
+    iW = pWidt;
+    // The record follows what the limits let the frame be.
+    iH = qBound(iMini, pHeig, qMax(iMini, iMaxi));
+    iX = pLefx == -1 ? fCalcPosX(iW) : pLefx;
+    iY = pTopy == -1 ? fCalcPosY(iH, menu) : pTopy;
+
+    sStylBord = "border:none;background-color:transparent;";
+    setStyleSheet(fStylFram());
+    setMinimumSize(iW, iMini);
+    setMaximumSize(iW, iMaxi);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(iX, iY, iW, iH);
+
+    labTitl = fSkinTitl(this, pTitl, iW);
+    connect(fSkinClos(this, iW - 22), &QToolButton::clicked, this, &diaTextSkin::fGridClos);
+
+    const QCursor qVert = fSkinCurs(":/Imag/Darvo_size_vert.png", Qt::SizeVerCursor);
+    auto fGrip = [this, &qVert](int iTopy) {
+        auto* fra = new QFrame(this);
+        fra->setFrameShape(QFrame::NoFrame);
+        fra->setStyleSheet(sStylBord);
+        fra->setCursor(qVert);
+        fra->setGeometry(0, iTopy, iW, 5);
+        fra->raise();
+        return fra;
+    };
+    fraSizT = fGrip(0);
+    fraSizB = fGrip(iH - 5);
+    hide();
+}
+
+void diaTextSkin::fGridClos() {
+    // The owner is told first, so it still sees the frame as it was.
+    emit sClosed();
+    close();
+}
+
+void diaTextSkin::mousePressEvent(QMouseEvent* qe) {
+    // The grips take no press themselves, so it arrives here in frame coordinates.
+    const int iPosY = qe->position().toPoint().y();
+    bSizT = iPosY >= 0 && iPosY <= 5;
+    bSizB = iPosY >= iH - 5 && iPosY <= iH;
+    fSkinPres(qe, iCx, iCy);
+}
+
+void diaTextSkin::mouseMoveEvent(QMouseEvent* qe) {
+    if (bSizT || bSizB) {
+        const int iGlob = qe->globalPosition().toPoint().y();
+        fGridSizeVert(bSizB, iCy - iGlob);
+        fSkinPres(qe, iCx, iCy);
+        return;
+    }
+    const QPoint qTo = fSkinDrag(qe, iCx, iCy, QPoint(iX, iY), QSize(iW, iH), iPr, iPb);
+    iX = qTo.x();
+    iY = qTo.y();
+    move(iX, iY);
+}
+
+void diaTextSkin::keyPressEvent(QKeyEvent* qe) {
+    if (qe->key() == Qt::Key_Escape)
+        fGridClos();
+    else
+        fKeySend(parWin, qe);
+}
+
+void diaTextSkin::fGridSizeVert(bool pB, int pD) {
+    int h = qBound(minimumHeight(), pB ? iH - pD : iH + pD, maximumHeight());
+    // The dragged edge stops at the desktop's edge, so the other one never moves.
+    if (h > iH) h = qMax(iH, qMin(h, pB ? iPb - iY : iH + iY - 1));
+    if (h == iH) return;
+    const int iGrow = h - iH;
+    if (!pB) iY -= iGrow;
+    iH = h;
+    setGeometry(iX, iY, iW, iH);
+    // The content keeps the gap its owner left below it.
+    if (QWidget* wBody = fTextBody()) wBody->resize(wBody->width(), wBody->height() + iGrow);
+    fGridSizeBord();
+}
+
+void diaTextSkin::fGridSizeBord() {
+    fraSizB->setGeometry(0, iH - 5, iW, 5);
+    if (bRaiB) fraSizB->raise();
+}
+
+diaInfoSkin::diaInfoSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                         int pTopy)
+    // A frame made taller than 308 (a SubRip file's) may come back to the height it was made.
+    : diaTextSkin(parent, menu, pTitl, pWidt, pHeig, pLefx, pTopy, 164, qMax(308, pHeig), false) {}
+
+QWidget* diaInfoSkin::fTextBody() const {
+    return findChild<QTableWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+diaHelpSkin::diaHelpSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                         int pTopy)
+    : diaTextSkin(parent, menu, pTitl, pWidt, pHeig, pLefx, pTopy, 236, pHeig, true) {}
+
+QWidget* diaHelpSkin::fTextBody() const {
+    return findChild<QTextEdit*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // ---- messSkin ----

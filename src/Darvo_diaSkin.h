@@ -5,6 +5,7 @@
 #define DARVO_DIASKIN_H
 
 #include <QColor>
+#include <QCursor>
 #include <QDialog>
 #include <QFont>
 #include <QFrame>
@@ -70,6 +71,9 @@ QLabel* fSkinTitl(QWidget* dia, const QString& sTitl, int iWidt);
 
 /// The 16 x 16 close button of a skinned frame, at (iX, 7).
 QToolButton* fSkinClos(QWidget* dia, int iX);
+
+/// A cursor from the picture sPict, its hot spot at the centre; eFall when the picture is missing.
+QCursor fSkinCurs(const QString& sPict, Qt::CursorShape eFall);
 
 /// The display frame: moves itself while dragged, keeps inside the screen, passes keys on.
 class rowSkin : public QFrame, public objSkinMove {
@@ -168,6 +172,73 @@ class grpSkin : public QFrame {
     Q_OBJECT
 public:
     grpSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy);
+};
+
+/// What the file-info and help frames share: a skinned frame around one scrolling content widget,
+/// made taller or shorter by dragging its top or bottom edge (a 5-pixel strip each). Every move
+/// event acts; a press neither raises nor focuses it. Hidden when built; its owner adds the content.
+class diaTextSkin : public QFrame, public objSkinMove {
+    Q_OBJECT
+public:
+    QLabel* labTitl = nullptr; ///< title text at the top left
+    QFrame* fraSizB = nullptr; ///< bottom grip
+    QFrame* parMen = nullptr;  ///< control bar, for the automatic placement
+    int iX = 0;                ///< left, main window pixels
+    int iY = 0;                ///< top
+    int iW = 0;                ///< width, fixed
+    int iH = 0;                ///< height
+    QFrame* fraSizT = nullptr; ///< top grip
+    bool bSizT = false;        ///< the press began on the top grip
+    bool bSizB = false;        ///< the press began on the bottom grip
+    QString sStylBord;         ///< style of the grips (invisible)
+
+signals:
+    /// The close button or Escape; sent while the frame is still visible.
+    void sClosed();
+
+protected:
+    /// A frame pWidt x pHeig at (pLefx, pTopy), -1 placing it against the bar menu; its height
+    /// stays within iMini to iMaxi. bRaiB keeps the bottom grip above the content after a resize.
+    diaTextSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                int pTopy, int iMini, int iMaxi, bool bRaiB);
+    /// The content widget that follows the height, if the owner has added it.
+    virtual QWidget* fTextBody() const = 0;
+    void mousePressEvent(QMouseEvent* qe) override;
+    void mouseMoveEvent(QMouseEvent* qe) override;
+    void keyPressEvent(QKeyEvent* qe) override;
+
+protected slots:
+    void fGridClos();
+
+private:
+    /// Resizes by pD pixels at the bottom edge (pB), dragging down being negative, or at the top
+    /// edge, dragging up being positive; the other edge stays.
+    void fGridSizeVert(bool pB, int pD);
+    /// The bottom grip to the bottom edge.
+    void fGridSizeBord();
+    bool bRaiB = false; ///< the bottom grip is raised after each resize
+};
+
+/// The file-info frame: its content is its table; 164 to 308 pixels high (or as created, when taller).
+class diaInfoSkin : public diaTextSkin {
+    Q_OBJECT
+public:
+    diaInfoSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                int pTopy);
+
+protected:
+    QWidget* fTextBody() const override;
+};
+
+/// The help frame: its content is its text viewer; from 236 pixels up to the height it was made.
+class diaHelpSkin : public diaTextSkin {
+    Q_OBJECT
+public:
+    diaHelpSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+                int pTopy);
+
+protected:
+    QWidget* fTextBody() const override;
 };
 
 /// The message box: a modal green box of one to five lines with one or two buttons.

@@ -50,19 +50,6 @@ void fJsonChar(QByteArray& aOut, char16_t c) {
     }
 }
 
-/// Calls fEach with every entry of a problem list, without its leading "|".
-template <typename F> void fProbEach(const QString& sErro, F fEach) {
-    if (sErro.isEmpty()) return;
-    QStringView sRest(sErro);
-    if (sRest.startsWith(u'|')) sRest = sRest.mid(1);
-    for (;;) {
-        const qsizetype iNext = sRest.indexOf(u'|');
-        if (iNext < 0) return fEach(sRest);
-        fEach(sRest.left(iNext));
-        sRest = sRest.mid(iNext + 1);
-    }
-}
-
 QString fCellText(const winMain& w, int iR, int iC) {
     const QTableWidgetItem* pItem = w.griText->item(iR, iC);
     return pItem ? pItem->text() : QString();
@@ -132,7 +119,7 @@ void fRepoJson(QIODevice& oOut, const winMain& w, const QString& sName) {
     }
     aOut += "],\"problems\":[";
     bool bNext = false;
-    fProbEach(w.gFileErro, [&](QStringView sProb) {
+    fRepoProbEach(w.gFileErro, [&](QStringView sProb) {
         if (bNext) aOut += ',';
         fRepoJsonText(aOut, sProb);
         bNext = true;
@@ -164,30 +151,44 @@ void fRepoJsonFail(QIODevice& oOut, const QString& sName, const QString& sFail) 
     oOut.write(aOut);
 }
 
-void fRepoText(QIODevice& oOut, const winMain& w, const QString& sPath) {
+QList<objRepoFact> fRepoFact(const winMain& w, const QString& sPath) {
     const QFileInfo qFile(sPath);
-    fTextRow(oOut, w.fL("widInfoName"), qFile.fileName());
-    fTextRow(oOut, w.fL("widInfoPath"), qFile.absolutePath());
-    fTextRow(oOut, w.fL("widInfoModi"), qFile.lastModified().toString("yyyy-MM-dd, hh:mm"));
-    fTextRow(oOut, w.fL("widInfoEnco"), w.fFileEncoText());
-    fTextRow(oOut, w.fL("widInfoCols"), QString::number(w.gGridCols));
-    fTextRow(oOut, w.fL("widInfoRows"), QString::number(w.gRowsMaxi - 1));
-    if (w.gSrtx) fTextRow(oOut, w.fL("GridLastItem"), w.gSrtxStop.left(8));
+    QList<objRepoFact> aFact = {
+        {w.fL("widInfoName"), qFile.fileName()},
+        {w.fL("widInfoPath"), qFile.absolutePath()},
+        {w.fL("widInfoModi"), qFile.lastModified().toString("yyyy-MM-dd, hh:mm")},
+        {w.fL("widInfoEnco"), w.fFileEncoText()},
+        {w.fL("widInfoCols"), QString::number(w.gGridCols)},
+        {w.fL("widInfoRows"), QString::number(w.gRowsMaxi - 1)},
+    };
+    if (w.gSrtx) aFact.append({w.fL("GridLastItem"), w.gSrtxStop.left(8)});
+    return aFact;
+}
 
-    // Entry 0 always; a further entry when it names a line, and not the same one as the entry before.
+bool fRepoWideShow(const winMain& w, int i) {
+    if (i < 0 || i > 8) return false;
+    return i == 0 || (w.gFileMaxiLine[i] > 0 && w.gFileMaxiLine[i] != w.gFileMaxiLine[i - 1]);
+}
+
+QString fRepoWideText(const winMain& w, int i) {
+    return QString("%1 - %2   (%3 pix)   (%4 c.)")
+        .arg(w.gFileMaxiRows[i])
+        .arg(w.gFileMaxiColo[i] - 2)
+        .arg(w.gFileMaxiLeng[i])
+        .arg(w.gFileMaxiChar[i]);
+}
+
+void fRepoText(QIODevice& oOut, const winMain& w, const QString& sPath) {
+    for (const objRepoFact& o : fRepoFact(w, sPath)) fTextRow(oOut, o.sLabe, o.sValu);
+
     QString sLabe = w.fL("widInfoLine");
     for (int i = 0; i < 9; ++i) {
-        if (i > 0 && (w.gFileMaxiLine[i] <= 0 || w.gFileMaxiLine[i] == w.gFileMaxiLine[i - 1])) continue;
-        fTextRow(oOut, sLabe,
-                 QString("%1 - %2   (%3 pix)   (%4 c.)")
-                     .arg(w.gFileMaxiRows[i])
-                     .arg(w.gFileMaxiColo[i] - 2)
-                     .arg(w.gFileMaxiLeng[i])
-                     .arg(w.gFileMaxiChar[i]));
+        if (!fRepoWideShow(w, i)) continue;
+        fTextRow(oOut, sLabe, fRepoWideText(w, i));
         sLabe.clear();
     }
     sLabe = w.fL("widInfoProb");
-    fProbEach(w.gFileErro, [&](QStringView sProb) {
+    fRepoProbEach(w.gFileErro, [&](QStringView sProb) {
         fTextRow(oOut, sLabe, sProb);
         sLabe.clear();
     });

@@ -36,7 +36,9 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTableWidget;
 class QTabWidget;
+class QTextEdit;
 class QTimer;
 class QToolButton;
 
@@ -49,6 +51,8 @@ class diaFileSkin;
 class diaFontSkin;
 class diaGridC;
 class diaGridSkin;
+class diaHelpSkin;
+class diaInfoSkin;
 class diaSkin;
 class menuSkin;
 class rowSkin;
@@ -358,13 +362,23 @@ public:
 
     // ---- Darvo_winMain_Info.cpp: the file-info window ----
 
-    bool gInfoDial = false; ///< file-info window open
-    QColor gErroBack;       ///< file-info problem line background
-    QColor gErroColo;       ///< file-info problem line text
+    bool gInfoDial = false;          ///< file-info window open
+    QColor gErroBack;                ///< file-info problem line background
+    QColor gErroColo;                ///< file-info problem line text
+    QPointer<diaInfoSkin> diaInfo;   ///< the file-info frame while open
+    QTableWidget* griInfo = nullptr; ///< its table
 
+    /// Ctrl+I and the grid bar's button: opens the window, or closes it when open. Does nothing
+    /// without a file in the grid or while the timer plays.
     void fFileInfoDial();
     /// Closes the file-info window if it is open (reset, timer start, settings load).
     void fFileInfoShut();
+    /// The frame was closed by its button or Escape: the grid takes the keyboard again.
+    void fFileInfoClos();
+    /// A click on cell (iR, iC) of the table: a widest line or a problem selects its cell in the grid.
+    void fFileInfoGoto(int iR, int iC);
+    /// Row of the table after the fixed rows: 6, or 7 for a SubRip file.
+    int fFileInfoFirs() const;
 
     // ---- Darvo_winMain_Rows.cpp: the display, its layout and the drawing of a line ----
 
@@ -1004,12 +1018,23 @@ public slots:
 public:
     // ---- Darvo_winMain_Help.cpp: the help window ----
 
-    bool gHelpDial = false; ///< help window open
-    QFile oHelp;            ///< help document
+    bool gHelpDial = false;        ///< help window open
+    QFile oHelp;                   ///< help document
+    QPointer<diaHelpSkin> diaHelp; ///< the help frame while open
+    QTextEdit* texHelp = nullptr;  ///< its viewer
+    /// Largest help document read from outside; a bigger one is left for the built-in one.
+    static constexpr qint64 kHelpByteMaxi = qint64(4) << 20;
 
+    /// F1 and the bar's button: opens the window, or closes it when open. Does nothing while the
+    /// timer plays.
     void fHelpDial();
     /// Closes the help window if it is open (reset, timer start, settings load).
     void fHelpDialShut();
+    /// The frame was closed by its button or Escape: the grid takes the keyboard again.
+    void fHelpDialClos();
+    /// The help document's text: the other language's beside the program when that language is
+    /// on and it can be read, else the built-in English one.
+    QString fHelpFileRead();
 };
 
 #endif

@@ -182,10 +182,8 @@ void winMain::fAutoStar() {
         fAutoPaus();
         return;
     }
-    // Their commands close them when open.
-    if (gHelpDial) fHelpDial();
-    if (gInfoDial) fFileInfoDial();
-    gHelpDial = gInfoDial = false;
+    fHelpDialShut();
+    fFileInfoShut();
     fGridEditDisa();
     butProjPlay->setIcon(QIcon(":/Imag/Darvo_paus.png"));
     fRowsShow(1);

@@ -70,7 +70,7 @@ void winMain::fGridCrea() {
     butGridFind = fButt(":/Imag/Darvo_find_enab.png", "butGridFind", 39, 96);
     butGridClea = fButt(":/Imag/Darvo_clea.png", "butGridClea", 69, 126);
     butGridLink = fButt(":/Imag/Darvo_link_none.png", "butLink", 39, 126);
-    // The file-info window connects its button when it is built.
+    connect(butGridInfo, &QToolButton::clicked, this, &winMain::fFileInfoDial);
     connect(butGridSave, &QToolButton::clicked, this, &winMain::fGridSave);
     connect(butGridEdit, &QToolButton::clicked, this, &winMain::fGridEditButt);
     connect(butGridUndo, &QToolButton::clicked, this, &winMain::fGridUndo);

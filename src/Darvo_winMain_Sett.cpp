@@ -425,8 +425,8 @@ void winMain::fSettLoad(int iConf, const char* sKey) {
 
 void winMain::fSettBase() {
     fSettClos();
-    if (gInfoDial) fFileInfoDial();
-    if (gHelpDial) fHelpDial();
+    fFileInfoShut();
+    fHelpDialShut();
 
     gLang = 0;
     gInit = gPlay = gAuto = gManu = gWork = false;
