@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidgetItem>
+#include <QTimer>
 
 namespace {
 
@@ -49,6 +50,8 @@ void winMain::fGridEdit(int iR, int iC) {
     if (!gGridEdit || !gGridShow || iC <= 0 || iC >= griText->columnCount() || iR <= 0 || iR >= gRowsMaxi ||
         iR >= griText->rowCount()) {
         fMessNote("msgGridEditMess");
+        // The keys go back to the grid, for a remote keypad that cannot click.
+        fGridFocus();
         return;
     }
     const int iW = griText->columnWidth(iC) + 10;
@@ -83,6 +86,9 @@ void winMain::fGridEdit(int iR, int iC) {
 
     gGridEditSave = false;
     ediEdit->setFocus();
+    // The dialog hands its entry the focus as a Tab would, which selects the whole text: one key
+    // would replace the title. The cursor waits at the end instead.
+    QTimer::singleShot(0, ediEdit, [ediEdit]() { ediEdit->end(false); });
     dia->exec();
     // Gone with the grid frame if that went while the dialog ran.
     if (!dia) return;
