@@ -38,10 +38,13 @@ bool fIconIs(const QIcon& qIcon, const QString& sName) {
 // Types qKeys into the edit dialog's entry once it has the keys, then leaves the dialog by iEnd.
 // Any other box (a "Nothing to edit." where an edit was meant) is left to the watchdog, which
 // fails the test.
-void fAnswerEdit(const QTestEventList& qKeys, int iEnd) {
-    testutil::onModal([qKeys, iEnd](QWidget* pModal) {
+// pGeom, when given, gets the dialog's place and size; sShot names its picture for the reader.
+void fAnswerEdit(const QTestEventList& qKeys, int iEnd, QRect* pGeom = nullptr, const QString& sShot = {}) {
+    testutil::onModal([qKeys, iEnd, pGeom, sShot](QWidget* pModal) {
         auto* edi = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (!edi || edi->window() != pModal) return false;
+        if (pGeom) *pGeom = pModal->frameGeometry();
+        if (!sShot.isEmpty()) testutil::screenShot(sShot);
         QTestEventList(qKeys).simulate(edi);
         const QList<QPushButton*> aButt = pModal->findChildren<QPushButton*>();
         if (iEnd == eReturn) QTest::keyClick(edi, Qt::Key_Return);
@@ -171,10 +174,15 @@ private slots:
         fPress(Qt::Key_Down);
         fPress(Qt::Key_Down);
         QCOMPARE(w->griText->currentRow(), 2);
-        fAnswerEdit(fRetype("Deux"), eReturn);
+        QRect qGeom;
+        fAnswerEdit(fRetype("Deux"), eReturn, &qGeom, "edit-dialog");
         w->butGridEdit->click();
         QCOMPARE(fText(2, 3), QString("Deux"));
         QCOMPARE(fText(2, 1), QString());
+        // Sized from the column, its right edge on the table's right edge, under the frame's top.
+        const QRect qFram(w->diaGrid->mapToGlobal(QPoint(0, 0)), w->diaGrid->size());
+        QCOMPARE(qGeom.size(), QSize(w->griText->columnWidth(3) + 105, 65));
+        QCOMPARE(qGeom.topLeft(), QPoint(qFram.right() + 1 - qGeom.width() - 79, qFram.top() + 2));
     }
 
     void nothingToEdit_data() {
