@@ -38,6 +38,8 @@ QString fEditStyl(const QString& sFami) {
 } // namespace
 
 void winMain::fGridEditButt() {
+    // Without a file there is no grid on the screen to speak of.
+    if (!gGridShow) return;
     const int iR = griText->currentRow();
     int iC = griText->currentColumn();
     // Stepping keeps the time-in column current, which a text file does not show: the title's
@@ -90,6 +92,7 @@ void winMain::fGridEdit(int iR, int iC) {
     // would replace the title. The cursor waits at the end instead.
     QTimer::singleShot(0, ediEdit, [ediEdit]() { ediEdit->end(false); });
     dia->exec();
+    diaEdit = nullptr;
     // Gone with the grid frame if that went while the dialog ran.
     if (!dia) return;
 
@@ -103,7 +106,6 @@ void winMain::fGridEdit(int iR, int iC) {
         fGridSaveIcon();
         fGridRows(iR);
     }
-    diaEdit = nullptr;
     butEditSave = butEditCanc = nullptr;
     delete dia;
     fGridFocus();
