@@ -26,6 +26,7 @@
 #include <vector>
 
 class QCheckBox;
+class QDialog;
 class QDoubleSpinBox;
 class QEvent;
 class QFrame;
@@ -766,8 +767,26 @@ public:
     QStringList gEditTextNewx; ///< undo memory: new text
     QStringList gEditTextOldx; ///< undo memory: old text
 
-    /// (slot) The grid bar's edit button.
+    QDialog* diaEdit = nullptr;         ///< the edit dialog while it is open
+    QPushButton* butEditSave = nullptr; ///< edit dialog: confirm
+    QPushButton* butEditCanc = nullptr; ///< edit dialog: cancel
+
+    /// (slot) The grid bar's edit button: the current cell, or line 1 when that column is hidden.
     void fGridEditButt();
+    /// Edits cell (iR, iC) in a small modal dialog; a confirmed, touched entry is one edit.
+    void fGridEdit(int iR, int iC);
+    /// (slot) The edit dialog's confirm button and Return.
+    void fGridEditSave();
+    /// (slot) The edit dialog's cancel button.
+    void fGridEditCanc();
+    /// Pushes the edit of cell (iR, iC), once its new text is in, onto the undo memory.
+    void fGridEditMemo(int iR, int iC, const QString& sTextOrig);
+    /// Empties the undo memory: a file is read.
+    void fGridEditZero();
+    /// Sets the text of cell (iR, iC), creating the cell if it was empty.
+    void fGridEditCell(int iR, int iC, const QString& sText);
+    /// gGridEdit, and the icons of the buttons that follow it.
+    void fGridEditIcon(bool bEnab);
     /// (slot) The grid bar's undo button.
     void fGridUndo();
     /// The save and undo icons after an edit, an undo or a save.

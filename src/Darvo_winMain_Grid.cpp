@@ -105,11 +105,8 @@ QString winMain::fGridTextClean(const QString& sText) const {
 }
 
 void winMain::fGridInit() {
-    gEditTextRows.clear();
-    gEditTextColu.clear();
-    gEditTextLine.clear();
-    gEditTextOldx.clear();
-    gEditTextNewx.clear();
+    // The undo memory is emptied where a file is read: a rebuild for another line count keeps
+    // the edits, which undo and the log still cover.
     griText->fCellFont(gGridFont);
     griText->horizontalHeader()->setFixedHeight(2);
     griText->verticalHeader()->setFixedWidth(34);

@@ -94,7 +94,7 @@ void winMain::fFileReadStar(bool bSrtx) {
     gGridSave = false;
     gGridNext = 0;
     gGridMark = 0;
-    gGridModi = 0;
+    fGridEditZero();
     fGridSaveIcon();
     fGridShow(false);
     fGridZero();
