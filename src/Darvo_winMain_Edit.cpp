@@ -15,7 +15,6 @@
 namespace {
 
 const char* const kIconEdit = ":/Imag/Darvo_edit.png";
-const char* const kIconFlag = ":/Imag/Darvo_flag.png";
 
 QString fCellText(const QTableWidget* tab, int iR, int iC) {
     const QTableWidgetItem* pItem = tab->item(iR, iC);
@@ -187,15 +186,8 @@ void winMain::fGridSaveIcon() {
 }
 
 void winMain::fGridMarkRows(int iR) {
-    if (iR <= 0 || iR >= gRowsMaxi || iR >= griText->rowCount()) return;
-    const QTableWidgetItem* pMark = griText->item(iR, 0);
-    if (pMark && pMark->text() == "E") return;
-    if (!pMark || pMark->icon().isNull()) {
-        fGridItemSetx("I", iR, 0);
-        griText->item(iR, 0)->setIcon(QIcon(kIconFlag));
-    } else {
-        fGridItemSetx(QString(), iR, 0);
-    }
+    // The table's own "!" does the same: one toggle serves both.
+    griText->fGridMarkTogg(iR);
 }
 
 void winMain::fGridEditIcon(bool bEnab) {
