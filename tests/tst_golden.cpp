@@ -235,6 +235,25 @@ private slots:
         }
     }
 
+    // The save and log modes take one title file that opens; else status 2 and nothing written.
+    void writersRefused_data() {
+        QTest::addColumn<QStringList>("sArgs");
+        QTest::newRow("--resave, missing file") << QStringList{"--resave", "no-such-file.srt"};
+        QTest::newRow("--log, missing file") << QStringList{"--log", "no-such-file.txt"};
+        QTest::newRow("--resave, two files") << QStringList{"--resave", "srt-basic.srt", "text-basic.txt"};
+        QTest::newRow("--resave and --log") << QStringList{"--resave", "--log", "srt-basic.srt"};
+        QTest::newRow("--log with --json") << QStringList{"--log", "--json", "srt-basic.srt"};
+    }
+    void writersRefused() {
+        QFETCH(QStringList, sArgs);
+        QStringList sOpts;
+        QStringList sName;
+        for (const QString& s : sArgs) (s.startsWith("--") ? sOpts : sName) << s;
+        QByteArray aOut;
+        QCOMPARE(fCheck(sOpts, sName, aOut), 2);
+        QCOMPARE(aOut, QByteArray());
+    }
+
     // A file that cannot be opened is one {"file", "error"} object and status 2, whatever else
     // the run holds; the other files are still read.
     void unopened_data() {
