@@ -29,27 +29,6 @@ bool fLineEmpt(const QString& sLine) {
 // Refused titles listed in the message box, at most; a long list would not fit on the screen.
 constexpr int kStopList = 20;
 
-} // namespace
-
-// ---- title files ----
-
-void winMain::fGridSave() {
-    if (!gGridSave || (gAuto && gPlay)) return;
-    const QString sFile =
-        QFileDialog::getSaveFileName(this, fL("diaSaveFileTitl"), gFile, fL("diaSaveFileExte"));
-    if (!sFile.isEmpty()) {
-        // The loaded file's form, whatever the name's extension.
-        if (gSrtx)
-            fFileWritSrtx(sFile);
-        else
-            fFileWrit(sFile);
-        fGridSaveIcon();
-    }
-    fGridFocus();
-}
-
-namespace {
-
 // Written whole or not at all: the old file stays until the new one is complete.
 bool fWritFile(winMain& w, const QString& sFile, bool bSrtx) {
     if (bSrtx) {
@@ -73,6 +52,23 @@ bool fWritFile(winMain& w, const QString& sFile, bool bSrtx) {
 }
 
 } // namespace
+
+// ---- title files ----
+
+void winMain::fGridSave() {
+    if (!gGridSave || (gAuto && gPlay)) return;
+    const QString sFile =
+        QFileDialog::getSaveFileName(this, fL("diaSaveFileTitl"), gFile, fL("diaSaveFileExte"));
+    if (!sFile.isEmpty()) {
+        // The loaded file's form, whatever the name's extension.
+        if (gSrtx)
+            fFileWritSrtx(sFile);
+        else
+            fFileWrit(sFile);
+        fGridSaveIcon();
+    }
+    fGridFocus();
+}
 
 bool winMain::fFileWrit(const QString& sFile) {
     return fWritFile(*this, sFile, false);
