@@ -3,7 +3,9 @@
 # title file (read alone) and beside each NAME.list (the files it names, one a line, read one after
 # another in one run); for each settings file NAME.cfg (and the built-in Help/Darvo_Default.cfg)
 # the output of --settings in NAME.cfg.out and its exit status and key account in NAME.cfg.err
-# (NAME.linesN.cfg is read with --settings-lines N). Run it after a wanted change of the readers, then read the diff by eye.
+# (NAME.linesN.cfg is read with --settings-lines N); for each title file the output of --resave in
+# NAME.resave, its exit status and refusal in NAME.resave.err, and the output of --log in NAME.log.
+# Run it after a wanted change of the readers or writers, then read the diff by eye.
 # Usage: scripts/update-golden.sh [BUILD_DIR]   (default: build-golden in the repository)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -51,4 +53,21 @@ for f in "$root/Help/Darvo_Default.cfg" "$gold"/*.cfg; do
     rm -f "$want.err.raw"
     mv "$want.out.new" "$want.out"
     echo "tests/golden/$(basename "$f").out (exit $status)"
+done
+
+for f in "$gold"/*.srt "$gold"/*.txt; do
+    status=0
+    QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$fonts "$build/darvo-check" --resave --screen 1920x1080 "$f" >"$f.resave.new" 2>"$f.err.raw" || status=$?
+    { echo "exit $status"; grep -E '^darvo-check:' "$f.err.raw" | sed "s|$gold/||" || true; } >"$f.resave.err"
+    rm -f "$f.err.raw"
+    mv "$f.resave.new" "$f.resave"
+    status=0
+    QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$fonts "$build/darvo-check" --log --screen 1920x1080 "$f" >"$f.log.new" || status=$?
+    if [ "$status" -ne 0 ]; then
+        rm -f "$f.log.new"
+        echo "darvo-check --log failed ($status) on $(basename "$f")" >&2
+        exit 1
+    fi
+    mv "$f.log.new" "$f.log"
+    echo "tests/golden/$(basename "$f").resave and .log"
 done

@@ -3,6 +3,7 @@
  */
 #include "Darvo_fileText.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QStringDecoder>
 
@@ -186,4 +187,19 @@ int fFileTime(QStringView sText, qsizetype iFrom) {
         if (iValu > 0) iMsec += iValu * oPart.iWeig;
     }
     return iMsec;
+}
+
+objFileTimeStop fFileTimeStop(QStringView sLine) {
+    if (sLine.isEmpty()) return objFileTimeStop::Empty;
+    return sLine.size() == kFileTimeLeng ? objFileTimeStop::None : objFileTimeStop::Length;
+}
+
+QString fFilePathBesi(const QString& sTitl, const QString& sSuff) {
+    if (sTitl.isEmpty()) return QString();
+    const QString sName = QFileInfo(sTitl).fileName();
+    const qsizetype iDot = sName.lastIndexOf(u'.');
+    QString sBesi = (iDot >= 0 ? sName.left(iDot) : sName) + sSuff;
+    // A title file named like the file beside it keeps its own name.
+    if (sBesi.compare(sName, Qt::CaseInsensitive) == 0) sBesi = sName + sSuff;
+    return sTitl.left(sTitl.size() - sName.size()) + sBesi;
 }

@@ -51,6 +51,18 @@ QString fFileTextClean(const QString& sText);
 /// that is not wholly digits (or lies past the end of the text) counts 0.
 int fFileTime(QStringView sText, qsizetype iFrom = 0);
 
+/// Why the SubRip reader stops at a timecode line (trimmed as it reads it): an empty line, or one
+/// that is not kFileTimeLeng characters long, leaves it no time in or out to follow.
+enum class objFileTimeStop { None, Empty, Length };
+/// Length of a SubRip timecode line: time in, " --> ", time out.
+constexpr qsizetype kFileTimeLeng = 29;
+objFileTimeStop fFileTimeStop(QStringView sLine);
+
+/// The file beside the title file sTitl that shares its name (its settings, its log): the name's
+/// last suffix replaced by sSuff (".cfg", ".log"), or sSuff appended when the name has no suffix
+/// or when replacing would name the title file itself. Empty for no title file.
+QString fFilePathBesi(const QString& sTitl, const QString& sSuff);
+
 /// Width of sText in qMetr's font; lines too long for the library's own measure are measured in
 /// pieces, and the sum is capped at the largest int.
 int fFileWidt(const QFontMetrics& qMetr, const QString& sText);

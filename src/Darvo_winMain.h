@@ -804,14 +804,24 @@ public:
 
     QFile oFlog; ///< log file
 
-    /// (slot) The grid bar's save button.
+    /// (slot) The grid bar's save button: asks for a name and writes the file in the loaded type.
     void fGridSave();
-    /// Writes the grid as a text title file; false when the file was not written.
+    /// Writes the grid as a text title file; false when the file was not written (the operator
+    /// is told why, and the edits stay unsaved).
     bool fFileWrit(const QString& sFile);
-    /// Writes the grid as a SubRip file; false when the file was not written.
+    /// Writes the grid as a SubRip file; false when the file was not written, or refused because
+    /// fFileWritStop names titles (the operator is told, and the edits stay unsaved).
     bool fFileWritSrtx(const QString& sFile);
+    /// Writes the grid's titles to oDevi as a SubRip file (bSrtx) or a text title file, UTF-8.
+    void fFileWritDevi(QIODevice& oDevi, bool bSrtx) const;
+    /// Why the grid cannot be saved as SubRip: the titles whose timecode line the reader would
+    /// stop at, in the message the operator sees; empty when every title would read back.
+    QString fFileWritStop() const;
     /// Writes the log of the loaded file: problems, flags and edits; nothing when there is none.
     void fFileLogx();
+    /// The text fFileLogx writes, one record a line ended by LF; empty when there is nothing to
+    /// record or no file is loaded.
+    QString fFileLogxText() const;
     /// Opens the log file for writing unless it is open already.
     bool fFlogOpen();
 

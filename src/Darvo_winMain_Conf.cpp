@@ -4,6 +4,7 @@
 #include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
+#include "Darvo_fileText.h"
 #include "Darvo_winMain.h"
 
 #include <QDir>
@@ -215,14 +216,7 @@ QString fConfWritBloc(int iN, const winMain::objRows& o) {
 // ---- paths ----
 
 QString winMain::fConfPathFile(const QString& sTitl) {
-    if (sTitl.isEmpty()) return QString();
-    const QFileInfo oTitl(sTitl);
-    const QString sName = oTitl.fileName();
-    const int iDot = int(sName.lastIndexOf(u'.'));
-    QString sConf = (iDot >= 0 ? sName.left(iDot) : sName) + ".cfg";
-    // A title file named like a settings file keeps its own name.
-    if (sConf.compare(sName, Qt::CaseInsensitive) == 0) sConf = sName + ".cfg";
-    return sTitl.left(sTitl.size() - sName.size()) + sConf;
+    return fFilePathBesi(sTitl, ".cfg");
 }
 
 QString winMain::fConfPath(int iConf) const {

@@ -459,12 +459,13 @@ int winMain::fFileSrtxVeriNumb(int iRows, const QString& sText, int iLine) {
 bool winMain::fFileSrtxVeriHour(int iRows, const QString& sText, int iLine) {
     if (iLine == 1) gSrtxPrev = 0;
     auto fHead = [&]() { return fFileHead(iLine, iRows) + "Timecode · "; };
-    if (sText.isEmpty()) {
-        gFileErro += fHead() + "unexpected empty line" + fFileStop(iLine, iRows);
-        return false;
-    }
-    if (sText.size() != 29) {
-        gFileErro += fHead() + "wrong length (should be 29 char.)" + fFileStop(iLine, iRows);
+    // The writer refuses by the same rule what this would stop at.
+    const objFileTimeStop eStop = fFileTimeStop(sText);
+    if (eStop != objFileTimeStop::None) {
+        gFileErro += fHead() +
+                     (eStop == objFileTimeStop::Empty ? "unexpected empty line"
+                                                      : "wrong length (should be 29 char.)") +
+                     fFileStop(iLine, iRows);
         return false;
     }
     auto fDigi = [&](std::initializer_list<int> aPosi) {

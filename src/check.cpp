@@ -3,6 +3,7 @@
  *
  * darvo-check [--json] [--screen WIDTHxHEIGHT] FILE...
  * darvo-check --settings FILE.cfg [--settings-lines N] [--screen WIDTHxHEIGHT]
+ * darvo-check --resave|--log [--screen WIDTHxHEIGHT] FILE
  * Exit status: 0 no file has a problem, 1 a file has one, 2 a file cannot be opened (or a usage error).
  */
 #include "Darvo_fileRepo.h"
@@ -22,6 +23,7 @@ namespace {
 const char* const sUsage =
     "usage: darvo-check [--json] [--screen WIDTHxHEIGHT] FILE...\n"
     "       darvo-check --settings FILE.cfg [--settings-lines N] [--screen WIDTHxHEIGHT]\n"
+    "       darvo-check --resave|--log [--screen WIDTHxHEIGHT] FILE\n"
     "Reads each title file as the program does and lists what its file-info window\n"
     "would show. --json prints one JSON object per file and line instead.\n"
     "--screen is the projection screen that decides which lines are too wide\n"
@@ -30,6 +32,9 @@ const char* const sUsage =
     "file loaded (--settings-lines N: as the settings of a loaded text file of titles of N\n"
     "lines, 1 to 4), prints the settings file the program would then write, and on standard\n"
     "error each key it ignored, refused or changed.\n"
+    "--resave prints the title file the program would save from FILE unedited (exit 1, and\n"
+    "why on standard error, when it would refuse to); --log prints the log it would write\n"
+    "for FILE at quit (nothing when there is nothing to record).\n"
     "Exit status: 0 no problem, 1 a file has a problem (a key refused or changed), 2 a file\n"
     "cannot be opened.\n";
 
@@ -39,9 +44,11 @@ struct objArgs {
     int iWidt = 1920;
     int iHeig = 1080;
     QStringList sFile;
-    QString sSett; ///< settings file to read instead of title files
-    int iLine = 0; ///< read it as the settings of a text file of titles of this many lines; 0 general
-    QString sErro; ///< a usage error, empty when the arguments are fine
+    QString sSett;      ///< settings file to read instead of title files
+    int iLine = 0;      ///< read it as the settings of a text file of titles of this many lines; 0 general
+    bool bSave = false; ///< print the file a save would write
+    bool bLogx = false; ///< print the log the quit would write
+    QString sErro;      ///< a usage error, empty when the arguments are fine
 };
 
 /// The value of option sName at sArgs[i] ("--name VALUE" or "--name=VALUE"), i moved past it;
@@ -70,6 +77,10 @@ objArgs fArgsRead(const QStringList& sArgs) {
             bOpts = false;
         } else if (sArg == "--json") {
             oArgs.bJson = true;
+        } else if (sArg == "--resave") {
+            oArgs.bSave = true;
+        } else if (sArg == "--log") {
+            oArgs.bLogx = true;
         } else if (sArg == "--help" || sArg == "-h") {
             oArgs.bHelp = true;
         } else if (sArg == "--screen" || sArg.startsWith("--screen=")) {
@@ -114,6 +125,10 @@ objArgs fArgsRead(const QStringList& sArgs) {
         oArgs.sErro = "--settings reads one settings file and takes no title file nor --json";
     else if (oArgs.sSett.isEmpty() && oArgs.sFile.isEmpty())
         oArgs.sErro = "no file named";
+    else if ((oArgs.bSave || oArgs.bLogx) &&
+             (oArgs.bSave == oArgs.bLogx || oArgs.sFile.size() != 1 || oArgs.bJson || !oArgs.sSett.isEmpty()))
+        oArgs.sErro =
+            "--resave or --log reads one title file, and takes neither the other nor --json or --settings";
     return oArgs;
 }
 
@@ -154,6 +169,29 @@ int fSettCheck(winMain& w, const objArgs& oArgs) {
     return w.gConfWarn ? 1 : 0;
 }
 
+/// The save and log modes: what the program would write from the one file, through its own writers.
+int fWritCheck(winMain& w, const objArgs& oArgs) {
+    const QString& sPath = oArgs.sFile.first();
+    if (!w.fFileOpen(sPath)) {
+        fPrint(stderr, "darvo-check: " + sPath + ": " + w.gFileFail + "\n");
+        return 2;
+    }
+    QFile oOut;
+    oOut.open(stdout, QIODevice::WriteOnly);
+    if (oArgs.bLogx) {
+        oOut.write(w.fFileLogxText().toUtf8());
+        return 0;
+    }
+    // The message box's line breaks become blanks on one line.
+    const QString sStop = w.gSrtx ? w.fFileWritStop() : QString();
+    if (!sStop.isEmpty()) {
+        fPrint(stderr, "darvo-check: " + sPath + ": " + QString(sStop).replace(u'|', u' ') + "\n");
+        return 1;
+    }
+    w.fFileWritDevi(oOut, w.gSrtx);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -177,6 +215,11 @@ int main(int argc, char** argv) {
     w.fApplScre(oArgs.iWidt, oArgs.iHeig);
     if (!oArgs.sSett.isEmpty()) {
         const int iExit = fSettCheck(w, oArgs);
+        fflush(stdout);
+        return iExit;
+    }
+    if (oArgs.bSave || oArgs.bLogx) {
+        const int iExit = fWritCheck(w, oArgs);
         fflush(stdout);
         return iExit;
     }

@@ -194,6 +194,66 @@ private slots:
         }
     }
 
+    // What a save and the quit's log would write from each title file unedited: the bytes of
+    // NAME.resave (with the exit status and any refusal in NAME.resave.err) and of NAME.log.
+    void writersGolden_data() {
+        QTest::addColumn<QString>("sCase");
+        for (const QString& s :
+             QDir(sGold).entryList({"*.srt", "*.txt"}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+            QTest::newRow(qPrintable(s)) << s;
+    }
+    void writersGolden() {
+        QFETCH(QString, sCase);
+        auto fWant = [&](const QString& sSuff) {
+            QFile oWant(sGold + "/" + sCase + sSuff);
+            if (!oWant.open(QIODevice::ReadOnly))
+                QTest::qFail(
+                    qPrintable("missing " + oWant.fileName() + " (scripts/update-golden.sh writes it)"),
+                    __FILE__, __LINE__);
+            return oWant.readAll();
+        };
+        for (const QString& sMode : {QString("--resave"), QString("--log")}) {
+            QProcess oProc;
+            QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
+            oEnv.insert("QT_QPA_PLATFORM", "offscreen");
+            oProc.setProcessEnvironment(oEnv);
+            oProc.start(testutil::checkerPath(), {sMode, "--screen", "1920x1080", sGold + "/" + sCase});
+            QVERIFY(oProc.waitForFinished(60000) && oProc.exitStatus() == QProcess::NormalExit);
+            const QByteArray aOut = oProc.readAllStandardOutput();
+            if (sMode == "--log") {
+                QCOMPARE(oProc.exitCode(), 0);
+                QCOMPARE(aOut, fWant(".log"));
+                continue;
+            }
+            QStringList sErr{QString("exit %1").arg(oProc.exitCode())};
+            for (const QString& s : fLines(oProc.readAllStandardError()))
+                if (s.startsWith("darvo-check:")) sErr << QString(s).remove(sGold + "/");
+            const QStringList sWant = fLines(fWant(".resave.err"));
+            QVERIFY2(sErr == sWant, qPrintable("\n" + fDiff(sWant, sErr)));
+            // Refused: nothing at all on standard output.
+            QCOMPARE(aOut, fWant(".resave"));
+        }
+    }
+
+    // The save and log modes take one title file that opens; else status 2 and nothing written.
+    void writersRefused_data() {
+        QTest::addColumn<QStringList>("sArgs");
+        QTest::newRow("--resave, missing file") << QStringList{"--resave", "no-such-file.srt"};
+        QTest::newRow("--log, missing file") << QStringList{"--log", "no-such-file.txt"};
+        QTest::newRow("--resave, two files") << QStringList{"--resave", "srt-basic.srt", "text-basic.txt"};
+        QTest::newRow("--resave and --log") << QStringList{"--resave", "--log", "srt-basic.srt"};
+        QTest::newRow("--log with --json") << QStringList{"--log", "--json", "srt-basic.srt"};
+    }
+    void writersRefused() {
+        QFETCH(QStringList, sArgs);
+        QStringList sOpts;
+        QStringList sName;
+        for (const QString& s : sArgs) (s.startsWith("--") ? sOpts : sName) << s;
+        QByteArray aOut;
+        QCOMPARE(fCheck(sOpts, sName, aOut), 2);
+        QCOMPARE(aOut, QByteArray());
+    }
+
     // A file that cannot be opened is one {"file", "error"} object and status 2, whatever else
     // the run holds; the other files are still read.
     void unopened_data() {

@@ -3,7 +3,8 @@
  *
  * The first input byte is the mode: bit 0 reads the rest as SubRip (else as a text file), bit 1
  * keeps the tags the previous input left open (else they start closed). What must hold after
- * every read is checked, and a violation aborts.
+ * every read is checked, and a violation aborts. Then what a save of the grid would write is read
+ * back: it must give every title again, without a stop.
  */
 #include "Darvo_diaGrid.h"
 #include "Darvo_fileRepo.h"
@@ -95,6 +96,27 @@ void fMustRepo(const winMain& w) {
     fMust(oText.data().endsWith('\n'), "plain report not ended");
 }
 
+// A save never writes a file that reading would cut short: what the writer writes (unless it
+// refuses a SubRip grid) reads back with every title and no stop.
+void fMustSave(winMain& w) {
+    if (w.gSrtx && !w.fFileWritStop().isEmpty()) return;
+    QBuffer oSave;
+    oSave.open(QIODevice::WriteOnly);
+    w.fFileWritDevi(oSave, w.gSrtx);
+    const int iTitl = w.gRowsMaxi - 1;
+    // Read back as a file of its own; the next input may want the tags the first read left.
+    const bool aCarr[3] = {w.bB, w.bI, w.bU};
+    w.bB = w.bI = w.bU = false;
+    fMust(w.fFileOpenData(w.gSrtx ? "save.srt" : "save.txt", oSave.data()), "a saved file could not be read",
+          w.gFileFail);
+    fMust(w.gRowsMaxi - 1 == iTitl, "a saved file reads back with other titles",
+          QString("%1 saved, %2 read").arg(iTitl).arg(w.gRowsMaxi - 1));
+    fMust(!w.gFileErro.contains("STOPPED BEFORE END OF FILE"), "a saved file stops the reader", w.gFileErro);
+    w.bB = aCarr[0];
+    w.bI = aCarr[1];
+    w.bU = aCarr[2];
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -123,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize) {
     fMustProb(w, iLine);
     fMustWide(w);
     fMustRepo(w);
+    fMustSave(w);
     QCoreApplication::processEvents();
     return 0;
 }
