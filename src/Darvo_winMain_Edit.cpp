@@ -131,14 +131,6 @@ void winMain::fGridEditCanc() {
 }
 
 void winMain::fGridEditMemo(int iR, int iC, const QString& sTextOrig) {
-    // A count reset on its own (a settings reset) drops the entries past it.
-    while (gEditTextRows.size() > gGridModi) {
-        gEditTextRows.removeLast();
-        gEditTextColu.removeLast();
-        gEditTextLine.removeLast();
-        gEditTextOldx.removeLast();
-        gEditTextNewx.removeLast();
-    }
     gEditTextRows.append(iR);
     gEditTextColu.append(iC);
     // A text file has one title a line; a SubRip title's line is not kept.
@@ -158,7 +150,7 @@ void winMain::fGridEditZero() {
 }
 
 void winMain::fGridUndo() {
-    if (!gGridEdit || gGridModi <= 0 || gEditTextRows.size() < gGridModi) return;
+    if (!gGridEdit || gGridModi <= 0) return;
     const int n = gGridModi - 1;
     const int iR = gEditTextRows[n];
     const int iC = gEditTextColu[n];

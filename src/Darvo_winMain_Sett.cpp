@@ -453,7 +453,7 @@ void winMain::fSettBase() {
     fWindStyle();
 
     gGridMark = 0;
-    gGridModi = 0;
+    fGridEditZero();
     gGridRowsHeig = 18;
     gGridFont = QFont(QApplication::font().family(), 9, QFont::Normal, false);
     fGridEditEnab();
