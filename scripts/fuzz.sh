@@ -28,10 +28,13 @@ for name in read lang conf help; do
     harness=$build/tests/fuzz/fuzz_$name
     corpus=$build/corpus/$name
     mkdir -p "$corpus"
+    # The help harness also starts from the shipped documents themselves.
+    extra=()
+    [ "$name" = help ] && extra=("$root/Help")
     opts=(-dict="$seeds/$name.dict" -max_len=4096 -timeout=20 -rss_limit_mb=4096
           -artifact_prefix="$build/crash/$name-" -print_final_stats=1)
     echo "fuzz_$name: replaying tests/fuzz/$name"
-    if ! "$harness" "${opts[@]}" -runs=0 "$seeds/$name" >"$build/fuzz_$name.log" 2>&1; then
+    if ! "$harness" "${opts[@]}" -runs=0 "$seeds/$name" "${extra[@]}" >"$build/fuzz_$name.log" 2>&1; then
         tail -n 40 "$build/fuzz_$name.log" >&2
         status=1
         continue
@@ -39,13 +42,13 @@ for name in read lang conf help; do
     echo "fuzz_$name: fuzzing for $seconds s"
     fork=()
     [ "$jobs" -gt 1 ] && fork=(-fork="$jobs" -ignore_crashes=0)
-    if ! "$harness" "${opts[@]}" "${fork[@]}" -max_total_time="$seconds" "$corpus" "$seeds/$name" \
+    if ! "$harness" "${opts[@]}" "${fork[@]}" -max_total_time="$seconds" "$corpus" "$seeds/$name" "${extra[@]}" \
         >"$build/fuzz_$name.log" 2>&1; then
         tail -n 40 "$build/fuzz_$name.log" >&2
         status=1
         continue
     fi
-    grep -E '^stat::number_of_executed_units|^#[0-9]+ *DONE' "$build/fuzz_$name.log" | tail -n 1 | sed "s/^/fuzz_$name: /"
+    grep -E '^stat::number_of_executed_units|^#[0-9]+ *DONE' "$build/fuzz_$name.log" | tail -n 1 | sed "s/^/fuzz_$name: /" || true
 done
 [ "$status" -eq 0 ] && echo "fuzz: every harness ran clean" || echo "fuzz: a harness failed (inputs in build-fuzz/crash)"
 exit "$status"

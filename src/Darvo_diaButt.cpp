@@ -17,6 +17,13 @@ void fSpinQuie(QSpinBox* spi, int iValu) {
     spi->blockSignals(bOld);
 }
 
+void fSpinQuie(QDoubleSpinBox* spi, double dValu) {
+    if (!spi) return;
+    const bool bOld = spi->blockSignals(true);
+    spi->setValue(dValu);
+    spi->blockSignals(bOld);
+}
+
 namespace {
 
 // The text is the tool tip; the button draws its icon only. Other events keep the tool button's

@@ -12,6 +12,7 @@
 
 /// Sets a spin box with its signals blocked, so that no handler runs; a box not built yet is skipped.
 void fSpinQuie(QSpinBox* spi, int iValu);
+void fSpinQuie(QDoubleSpinBox* spi, double dValu);
 
 /// An icon tool button whose size comes from the first letter of its text: "L" 35 x 35, "M" 28 x 28,
 /// "S" 17 x 17, "R" 65 x 35; the rest of the text is its tool tip. The icon is 3 pixels smaller.

@@ -305,6 +305,11 @@ QFont diaGridC::fCellFont() const {
     return dlgCell->qFont;
 }
 
+QString diaGridC::fCellText(int iR, int iC) const {
+    const QTableWidgetItem* pItem = item(iR, iC);
+    return pItem ? pItem->text() : QString();
+}
+
 void diaGridC::fWorkLang(const QStringList& pCode, const QStringList& pText) {
     gLangCode = pCode;
     gLangText = pText;
@@ -341,6 +346,20 @@ void diaGridC::keyPressEvent(QKeyEvent* qe) {
 
 // ---- go-to, find and flags ----
 
+const char* const kGridDialEdiCour = "QLineEdit {background-color:#ffffff;color:#000000;border:1px solid "
+                                     "#202020;font:11px normal courier new;}";
+
+QString fGridDialStyl(const QString& sFami, const QString& sEdiStyl) {
+    return "QDialog {font:normal 11px " + sFami + ";background-color:#33ff33;color:#000000;border:none;}" +
+           sEdiStyl +
+           "QLabel {background-color:#33ff33;color:#202020;border:none;text-align:left;}"
+           "QPushButton {font:normal 11px " +
+           sFami +
+           ";min-height:20px;max-height:20px;min-width:70px;max-width:90px;background-color:#202020;"
+           "color:#ffffff;border:1px solid #555555;border-radius:3px;text-align:left;padding-left:2px;}"
+           "QPushButton:hover {border-color:#cccccc;}";
+}
+
 QDialog* diaGridC::fGridDial(int iW, int iEdiW, const QString& sEdiStyl, QLineEdit*& edi,
                              const QString& sLabe, const QString& sSave, const QString& sCanc,
                              void (diaGridC::*fSave)(), void (diaGridC::*fCanc)()) {
@@ -350,15 +369,7 @@ QDialog* diaGridC::fGridDial(int iW, int iEdiW, const QString& sEdiStyl, QLineEd
     dia->setFixedSize(iW, 65);
     // Its right edge on the table's right edge, just below the frame's top.
     dia->move(parEnt->x() + parEnt->width() - iW - 79, parEnt->y() + 2);
-    dia->setStyleSheet(
-        "QDialog {font:normal 11px " + sFami + ";background-color:#33ff33;color:#000000;border:none}" +
-        sEdiStyl +
-        "QLabel {background-color:#33ff33;color:#202020;border:none;text-align:left;}"
-        "QPushButton {font:normal 11px " +
-        sFami +
-        ";min-height:20px;max-height:20px;min-width:70px;max-width:90px;background-color:#202020;"
-        "color:#ffffff;border:1px solid #555555;border-radius:3px;text-align:left;padding-left:2px;}"
-        "QPushButton:hover {border-color:#cccccc;}");
+    dia->setStyleSheet(fGridDialStyl(sFami, sEdiStyl));
 
     edi = new QLineEdit(dia);
     edi->setEchoMode(QLineEdit::Normal);
@@ -382,11 +393,9 @@ QDialog* diaGridC::fGridDial(int iW, int iEdiW, const QString& sEdiStyl, QLineEd
 }
 
 void diaGridC::fGridGoto() {
-    diaGoto = fGridDial(145, 50,
-                        "QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;"
-                        "font:11px normal courier new;}",
-                        ediGoto, QString("1 \u2192 %1").arg(rowCount() - 2), fL("butGridGotoSave"),
-                        fL("butGridGotoCanc"), &diaGridC::fGridGotoLine, &diaGridC::fGridGotoCanc);
+    diaGoto = fGridDial(145, 50, kGridDialEdiCour, ediGoto, QString("1 \u2192 %1").arg(rowCount() - 2),
+                        fL("butGridGotoSave"), fL("butGridGotoCanc"), &diaGridC::fGridGotoLine,
+                        &diaGridC::fGridGotoCanc);
     gGridGoto = false;
     diaGoto->exec();
     const int iR = ediGoto->text().toInt();

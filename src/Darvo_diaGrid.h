@@ -101,6 +101,11 @@ protected:
     void initStyleOptionForIndex(QStyleOptionHeader* opt, int iLogi) const override;
 };
 
+/// The style of the grid's small green dialogs (edit, go-to, find): sEdiStyl styles the entry.
+QString fGridDialStyl(const QString& sFami, const QString& sEdiStyl);
+/// The entry style of the edit and go-to dialogs, in a fixed-width font.
+extern const char* const kGridDialEdiCour;
+
 /// Draws the grid's cells: a cell without a font of its own is drawn in the grid font. The
 /// table's own font cannot serve, since its style sheet hands it the frame's.
 class diaGridCell : public QStyledItemDelegate {
@@ -158,6 +163,8 @@ public:
     /// The font of every cell without one of its own.
     void fCellFont(const QFont& qFont);
     QFont fCellFont() const;
+    /// The text of cell (iR, iC); empty for a cell that has no item.
+    QString fCellText(int iR, int iC) const;
     /// Flags row iR, or unflags it when flagged; a sentinel row or an edited title stays as it is.
     void fGridMarkTogg(int iR);
 

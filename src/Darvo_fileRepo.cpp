@@ -50,11 +50,6 @@ void fJsonChar(QByteArray& aOut, char16_t c) {
     }
 }
 
-QString fCellText(const winMain& w, int iR, int iC) {
-    const QTableWidgetItem* pItem = w.griText->item(iR, iC);
-    return pItem ? pItem->text() : QString();
-}
-
 void fWrite(QIODevice& oOut, QByteArray& aOut) {
     oOut.write(aOut);
     aOut.resize(0);
@@ -112,7 +107,7 @@ void fRepoJson(QIODevice& oOut, const winMain& w, const QString& sName) {
         aOut += '[';
         for (int iC = 0; iC < 7; ++iC) {
             if (iC > 0) aOut += ',';
-            fRepoJsonText(aOut, fCellText(w, iR, iC));
+            fRepoJsonText(aOut, w.griText->fCellText(iR, iC));
         }
         aOut += ']';
         fWrite(oOut, aOut);

@@ -988,6 +988,8 @@ public:
     void fSettLang();
     /// Shows the settings in force on the window's boxes and buttons, their handlers not run.
     void fSettFill();
+    /// The five line records on the Advanced page's boxes, their handlers not run.
+    void fSettShedFill();
     /// Builds the Save / Load page inside tabSave.
     void fSettCreaSave();
     /// Resets the state before settings are loaded.

@@ -16,24 +16,6 @@ namespace {
 
 const char* const kIconEdit = ":/Imag/Darvo_edit.png";
 
-QString fCellText(const QTableWidget* tab, int iR, int iC) {
-    const QTableWidgetItem* pItem = tab->item(iR, iC);
-    return pItem ? pItem->text() : QString();
-}
-
-QString fEditStyl(const QString& sFami) {
-    return "QDialog {font:normal 11px " + sFami +
-           ";background-color:#33ff33;color:#000000;border:none;}"
-           "QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;"
-           "font:11px normal courier new;}"
-           "QLabel {background-color:#33ff33;color:#202020;border:none;text-align:left;}"
-           "QPushButton {font:normal 11px " +
-           sFami +
-           ";min-height:20px;max-height:20px;min-width:70px;max-width:90px;background-color:#202020;"
-           "color:#ffffff;border:1px solid #555555;border-radius:3px;text-align:left;padding-left:2px;}"
-           "QPushButton:hover {border-color:#cccccc;}";
-}
-
 } // namespace
 
 void winMain::fGridEditButt() {
@@ -63,9 +45,9 @@ void winMain::fGridEdit(int iR, int iC) {
     dia->setFixedSize(iDiaW, 65);
     // Its right edge on the table's right edge, just below the frame's top.
     dia->move(diaGrid->mapToGlobal(QPoint(diaGrid->width() - iDiaW - 79, 2)));
-    dia->setStyleSheet(fEditStyl(gSystFontFami));
+    dia->setStyleSheet(fGridDialStyl(gSystFontFami, kGridDialEdiCour));
 
-    const QString sTextOrig = fCellText(griText, iR, iC);
+    const QString sTextOrig = griText->fCellText(iR, iC);
     auto* ediEdit = new QLineEdit(sTextOrig, dia);
     ediEdit->setFont(gGridFont);
     ediEdit->setEchoMode(QLineEdit::Normal);
@@ -136,7 +118,7 @@ void winMain::fGridEditMemo(int iR, int iC, const QString& sTextOrig) {
     // A text file has one title a line; a SubRip title's line is not kept.
     gEditTextLine.append(gSrtx ? 0 : iR);
     gEditTextOldx.append(sTextOrig);
-    gEditTextNewx.append(fCellText(griText, iR, iC));
+    gEditTextNewx.append(griText->fCellText(iR, iC));
     gGridModi = int(gEditTextRows.size());
 }
 

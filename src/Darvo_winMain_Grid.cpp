@@ -22,11 +22,6 @@ namespace {
 
 const int kGridCols = 7;
 
-QString fCellText(const QTableWidget* tab, int iR, int iC) {
-    const QTableWidgetItem* pItem = tab->item(iR, iC);
-    return pItem ? pItem->text() : QString();
-}
-
 } // namespace
 
 void winMain::fGridCrea() {
@@ -240,8 +235,8 @@ void winMain::fGridRows(int pR) {
     if (pR < 0 || pR >= griText->rowCount()) return;
     fGridRowsPlai(gGridNext);
     // Which text goes to which display line, with the two second-line options, is the display's.
-    fRowsTextSet(fCellText(griText, pR, 3), fCellText(griText, pR, 4), fCellText(griText, pR, 5),
-                 fCellText(griText, pR, 6));
+    fRowsTextSet(griText->fCellText(pR, 3), griText->fCellText(pR, 4), griText->fCellText(pR, 5),
+                 griText->fCellText(pR, 6));
 }
 
 void winMain::fGridLink() {

@@ -486,18 +486,7 @@ void winMain::fSettFill() {
     fSpinQuie(spiRowsDimV, objRow0.heig);
     fSpinQuie(spiRowsSpac, objRowsSpac.valu);
     fSpinQuie(spiRowsOutl, objRowsOutl.valu);
-    const std::array<QSpinBox*, 5> aHeig = {spiShedHei0, spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
-    const std::array<QSpinBox*, 5> aSpac = {spiShedSpa0, spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
-    const std::array<QSpinBox*, 5> aOutl = {spiShedOut0, spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
-    const std::array<QDoubleSpinBox*, 5> aRota = {spiShedRot0, spiShedRot1, spiShedRot2, spiShedRot3,
-                                                  spiShedRot4};
-    for (int n = 0; n <= 4; ++n) {
-        const objRows& oRow = fRowsLine(n);
-        fSpinQuie(aHeig[n], oRow.heig);
-        fSpinQuie(aSpac[n], oRow.spac);
-        fSpinQuie(aOutl[n], oRow.outl);
-        fQuie(aRota[n], [&oRow](QDoubleSpinBox* d) { d->setValue(oRow.rota); });
-    }
+    fSettShedFill();
 }
 
 void winMain::fSettAdapt() {
@@ -543,4 +532,19 @@ void winMain::fSettClos() {
     if (diaSett) diaSett->hide();
     if (!gWork) fWindBack();
     if (gGridShow) fGridFocus();
+}
+
+void winMain::fSettShedFill() {
+    const std::array<QSpinBox*, 5> aHeig = {spiShedHei0, spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
+    const std::array<QSpinBox*, 5> aSpac = {spiShedSpa0, spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
+    const std::array<QSpinBox*, 5> aOutl = {spiShedOut0, spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
+    const std::array<QDoubleSpinBox*, 5> aRota = {spiShedRot0, spiShedRot1, spiShedRot2, spiShedRot3,
+                                                  spiShedRot4};
+    for (int n = 0; n <= 4; ++n) {
+        const objRows& oRow = fRowsLine(n);
+        fSpinQuie(aHeig[n], oRow.heig);
+        fSpinQuie(aSpac[n], oRow.spac);
+        fSpinQuie(aRota[n], oRow.rota);
+        fSpinQuie(aOutl[n], oRow.outl);
+    }
 }

@@ -39,13 +39,6 @@ QString fTestTagText(int iX, int iY, int iW, int iH) {
     return QString("x:%1 y:%2\nw:%3 h:%4").arg(iX).arg(iY).arg(iW).arg(iH);
 }
 
-void fDspiQuie(QDoubleSpinBox* spi, double dValu) {
-    if (!spi) return;
-    const bool bOld = spi->blockSignals(true);
-    spi->setValue(dValu);
-    spi->blockSignals(bOld);
-}
-
 } // namespace
 
 void winMain::fTestCard(bool bInit) {
@@ -132,20 +125,9 @@ void winMain::fRowsStat() {
     fSpinQuie(spiRowsDimH, fraRows->iW);
     fSpinQuie(spiRowsDimV, objRow0.heig);
     fSpinQuie(spiRowsSpac, objRow0.spac);
-    fDspiQuie(spiRowsRota, objRow0.rota);
+    fSpinQuie(spiRowsRota, objRow0.rota);
     fSpinQuie(spiRowsOutl, objRow0.outl);
-    const std::array<QSpinBox*, 5> aHeig = {spiShedHei0, spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
-    const std::array<QSpinBox*, 5> aSpac = {spiShedSpa0, spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
-    const std::array<QSpinBox*, 5> aOutl = {spiShedOut0, spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
-    const std::array<QDoubleSpinBox*, 5> aRota = {spiShedRot0, spiShedRot1, spiShedRot2, spiShedRot3,
-                                                  spiShedRot4};
-    for (int n = 0; n <= 4; ++n) {
-        const objRows& oRow = fRowsLine(n);
-        fSpinQuie(aHeig[n], oRow.heig);
-        fSpinQuie(aSpac[n], oRow.spac);
-        fDspiQuie(aRota[n], oRow.rota);
-        fSpinQuie(aOutl[n], oRow.outl);
-    }
+    fSettShedFill();
 
     if (gShedStat) fRowsStatText(true);
 }

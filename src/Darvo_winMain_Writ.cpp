@@ -16,11 +16,6 @@
 
 namespace {
 
-QString fCellText(const diaGridC* tab, int iR, int iC) {
-    const QTableWidgetItem* pItem = tab->item(iR, iC);
-    return pItem ? pItem->text() : QString();
-}
-
 // A line of blanks is read back as an empty line, which would end a SubRip title.
 bool fLineEmpt(const QString& sLine) {
     return sLine.trimmed().isEmpty();
@@ -82,7 +77,7 @@ void winMain::fFileWritDevi(QIODevice& oDevi, bool bSrtx) const {
     QByteArray aOut;
     for (int iR = 1; iR < gRowsMaxi; ++iR) {
         std::array<QString, 4> sLine;
-        for (int k = 0; k < 4; ++k) sLine[k] = fCellText(griText, iR, 3 + k);
+        for (int k = 0; k < 4; ++k) sLine[k] = griText->fCellText(iR, 3 + k);
         // What the display shows on the bottom lines goes first in the file.
         if (gSecoText && fLineEmpt(sLine[0])) {
             sLine[0] = sLine[1];
@@ -90,8 +85,8 @@ void winMain::fFileWritDevi(QIODevice& oDevi, bool bSrtx) const {
         }
         QString sTitl;
         if (bSrtx) {
-            sTitl = QString::number(iR) + '\n' + fCellText(griText, iR, 1) + " --> " +
-                    fCellText(griText, iR, 2) + '\n';
+            sTitl = QString::number(iR) + '\n' + griText->fCellText(iR, 1) + " --> " +
+                    griText->fCellText(iR, 2) + '\n';
             for (const QString& s : sLine)
                 if (!fLineEmpt(s)) sTitl += s + '\n';
             sTitl += '\n';
@@ -114,7 +109,7 @@ QString winMain::fFileWritStop() const {
     QStringList sStop;
     int iStop = 0;
     for (int iR = 1; iR < gRowsMaxi; ++iR) {
-        const QString sTime = fCellText(griText, iR, 1) + " --> " + fCellText(griText, iR, 2);
+        const QString sTime = griText->fCellText(iR, 1) + " --> " + griText->fCellText(iR, 2);
         // The line as the reader would take it back: up to its first line end, trimmed.
         qsizetype iFrom = 0;
         QStringView sRead;
@@ -152,9 +147,9 @@ QString winMain::fFileLogxText() const {
                      [this](int a, int b) { return gEditTextRows[a] < gEditTextRows[b]; });
     auto pEdit = aEdit.cbegin();
     for (int iR = 0; iR < gRowsMaxi; ++iR) {
-        const QString sMark = fCellText(griText, iR, 0);
+        const QString sMark = griText->fCellText(iR, 0);
         if (sMark == QLatin1String("I"))
-            sLog += "[Flag] Row " + QString::number(iR) + " Col 1 : Text [" + fCellText(griText, iR, 3) +
+            sLog += "[Flag] Row " + QString::number(iR) + " Col 1 : Text [" + griText->fCellText(iR, 3) +
                     "...]\n";
         while (pEdit != aEdit.cend() && gEditTextRows[*pEdit] < iR) ++pEdit;
         for (; pEdit != aEdit.cend() && gEditTextRows[*pEdit] == iR; ++pEdit) {
