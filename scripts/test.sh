@@ -13,5 +13,8 @@ else
     echo "fuzz: no clang++, the harnesses were not run"
 fi
 cd "$root/build-tests"
-# GUI tests share one X server, so they run one after another: focus and active windows stay theirs.
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 300 </dev/null
+# Every test starts its own 1920 x 1080 X server (tests/xserver.sh), so they run side by side, at
+# most 8 at once (each takes up to 1 GB under the sanitizers).
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+ctest --output-on-failure --timeout 300 -j"$jobs" </dev/null

@@ -18,6 +18,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -59,12 +63,27 @@ QStringList fLines(const QByteArray& aText) {
     return sLine;
 }
 
-// Runs the checker on the named files (names inside tests/golden unless absolute); returns its
-// exit code and its standard output. bBare: no platform and no display in the environment.
-int fCheck(const QStringList& sOpts, const QStringList& sName, QByteArray& aOut, bool bBare = false) {
-    QStringList sArgs = sOpts;
-    for (const QString& s : sName) sArgs << (QDir::isAbsolutePath(s) ? s : sGold + "/" + s);
-    QProcess oProc;
+// What one run of the checker gave.
+struct objRun {
+    int iExit = -1; ///< -1: it did not end normally within a minute
+    QByteArray aOut;
+    QByteArray aErr;
+};
+
+// Runs already made, by command line: every case starts its checker at once in initTestCase,
+// since one start under the sanitizers costs about a second.
+QHash<QString, objRun>& fRunDone() {
+    static QHash<QString, objRun> s_done;
+    return s_done;
+}
+
+QString fRunKey(const QStringList& sArgs, bool bBare) {
+    return (bBare ? QString("bare") : QString("offscreen")) + '\n' + sArgs.join('\n');
+}
+
+// bBare: no platform and no display in the environment; else the offscreen platform, the same as
+// the script that wrote the expectations, whatever this test runs on.
+void fRunStar(QProcess& oProc, const QStringList& sArgs, bool bBare) {
     QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
     if (bBare)
         for (const char* sVar : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) oEnv.remove(sVar);
@@ -72,9 +91,75 @@ int fCheck(const QStringList& sOpts, const QStringList& sName, QByteArray& aOut,
         oEnv.insert("QT_QPA_PLATFORM", "offscreen");
     oProc.setProcessEnvironment(oEnv);
     oProc.start(testutil::checkerPath(), sArgs);
-    if (!oProc.waitForFinished(60000) || oProc.exitStatus() != QProcess::NormalExit) return -1;
-    aOut = oProc.readAllStandardOutput();
-    return oProc.exitCode();
+}
+
+objRun fRunEnd(QProcess& oProc) {
+    objRun oRun;
+    if (!oProc.waitForFinished(60000) || oProc.exitStatus() != QProcess::NormalExit) return oRun;
+    oRun.iExit = oProc.exitCode();
+    oRun.aOut = oProc.readAllStandardOutput();
+    oRun.aErr = oProc.readAllStandardError();
+    return oRun;
+}
+
+// Runs the command lines side by side, as many at once as there are cores.
+void fRunMany(const QList<QStringList>& aArgs, bool bBare = false) {
+    const int iMaxi = qMax(2, QThread::idealThreadCount());
+    for (int iFrom = 0; iFrom < aArgs.size(); iFrom += iMaxi) {
+        std::vector<std::unique_ptr<QProcess>> aProc;
+        const int iTo = qMin(int(aArgs.size()), iFrom + iMaxi);
+        for (int i = iFrom; i < iTo; ++i) {
+            aProc.push_back(std::make_unique<QProcess>());
+            fRunStar(*aProc.back(), aArgs[i], bBare);
+        }
+        for (int i = iFrom; i < iTo; ++i)
+            fRunDone().insert(fRunKey(aArgs[i], bBare), fRunEnd(*aProc[i - iFrom]));
+    }
+}
+
+// The checker run with these arguments: from initTestCase's runs, or run now.
+objRun fRun(const QStringList& sArgs, bool bBare = false) {
+    const QString sKey = fRunKey(sArgs, bBare);
+    if (!fRunDone().contains(sKey)) {
+        QProcess oProc;
+        fRunStar(oProc, sArgs, bBare);
+        fRunDone().insert(sKey, fRunEnd(oProc));
+    }
+    return fRunDone().value(sKey);
+}
+
+// Runs the checker on the named files (names inside tests/golden unless absolute); returns its
+// exit code and its standard output.
+int fCheck(const QStringList& sOpts, const QStringList& sName, QByteArray& aOut, bool bBare = false) {
+    QStringList sArgs = sOpts;
+    for (const QString& s : sName) sArgs << (QDir::isAbsolutePath(s) ? s : sGold + "/" + s);
+    const objRun oRun = fRun(sArgs, bBare);
+    aOut = oRun.aOut;
+    return oRun.iExit;
+}
+
+// The golden cases and the checker's arguments for each.
+QStringList fTitleCases(const QStringList& sGlob) {
+    return QDir(sGold).entryList(sGlob, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+QStringList fJsonArgs(const QString& sCase) {
+    return QStringList{"--json", "--screen", "1920x1080"} + fCaseFiles(sCase);
+}
+QList<std::pair<QString, QString>> fSettingsCases() {
+    QList<std::pair<QString, QString>> aCase{
+        {QStringLiteral(DARVO_SOURCE_DIR) + "/Help/Darvo_Default.cfg", sGold + "/Darvo_Default.cfg"}};
+    for (const QString& s : QDir(sGold).entryList({"*.cfg"}, QDir::Files, QDir::Name))
+        aCase.append({sGold + "/" + s, sGold + "/" + s});
+    return aCase;
+}
+QStringList fSettingsArgs(const QString& sPath) {
+    QStringList sArgs{"--screen", "1920x1080", "--settings", sPath};
+    const QRegularExpressionMatch qLine = QRegularExpression("\\.lines(\\d)\\.cfg$").match(sPath);
+    if (qLine.hasMatch()) sArgs << "--settings-lines" << qLine.captured(1);
+    return sArgs;
+}
+QStringList fWriterArgs(const QString& sMode, const QString& sCase) {
+    return {sMode, "--screen", "1920x1080", sGold + "/" + sCase};
 }
 
 } // namespace
@@ -86,6 +171,12 @@ private slots:
     void initTestCase() {
         QVERIFY2(QFileInfo(testutil::checkerPath()).isExecutable(),
                  qPrintable("no checker at " + testutil::checkerPath()));
+        QList<QStringList> aArgs;
+        for (const QString& s : fTitleCases({"*.srt", "*.txt", "*.list"})) aArgs << fJsonArgs(s);
+        for (const auto& [sPath, sWant] : fSettingsCases()) aArgs << fSettingsArgs(sPath);
+        for (const QString& s : fTitleCases({"*.srt", "*.txt"}))
+            aArgs << fWriterArgs("--resave", s) << fWriterArgs("--log", s);
+        fRunMany(aArgs);
     }
 
     // tests/fonts.conf.in, given by ctest in FONTCONFIG_FILE and inherited by the checker: the
@@ -123,8 +214,7 @@ private slots:
 
     void matchesGolden_data() {
         QTest::addColumn<QString>("sCase");
-        const QStringList sCase =
-            QDir(sGold).entryList({"*.srt", "*.txt", "*.list"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        const QStringList sCase = fTitleCases({"*.srt", "*.txt", "*.list"});
         QVERIFY(!sCase.isEmpty());
         for (const QString& s : sCase) QTest::newRow(qPrintable(s)) << s;
     }
@@ -135,9 +225,9 @@ private slots:
                  qPrintable("missing " + oWant.fileName() + " (scripts/update-golden.sh writes it)"));
         const QStringList sWant = fLines(oWant.readAll());
 
-        // The same platform as the script that wrote the expectations, whatever this test runs on.
-        QByteArray aOut;
-        const int iExit = fCheck({"--json", "--screen", "1920x1080"}, fCaseFiles(sCase), aOut);
+        const objRun oRun = fRun(fJsonArgs(sCase));
+        const int iExit = oRun.iExit;
+        const QByteArray& aOut = oRun.aOut;
         QVERIFY(iExit >= 0);
         const QStringList sGot = fLines(aOut);
         QVERIFY2(sGot == sWant, qPrintable("\n" + fDiff(sWant, sGot) +
@@ -162,29 +252,22 @@ private slots:
     void settingsGolden_data() {
         QTest::addColumn<QString>("sPath");
         QTest::addColumn<QString>("sWant");
-        QTest::newRow("built-in") << QStringLiteral(DARVO_SOURCE_DIR) + "/Help/Darvo_Default.cfg"
-                                  << sGold + "/Darvo_Default.cfg";
-        for (const QString& s : QDir(sGold).entryList({"*.cfg"}, QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(s)) << sGold + "/" + s << sGold + "/" + s;
+        for (const auto& [sPath, sWant] : fSettingsCases())
+            QTest::newRow(
+                qPrintable(sPath.startsWith(sGold) ? QFileInfo(sPath).fileName() : QString("built-in")))
+                << sPath << sWant;
     }
     void settingsGolden() {
         QFETCH(QString, sPath);
         QFETCH(QString, sWant);
-        QStringList sArgs{"--screen", "1920x1080", "--settings", sPath};
-        const QRegularExpressionMatch qLine = QRegularExpression("\\.lines(\\d)\\.cfg$").match(sPath);
-        if (qLine.hasMatch()) sArgs << "--settings-lines" << qLine.captured(1);
-        QProcess oProc;
-        QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
-        oEnv.insert("QT_QPA_PLATFORM", "offscreen");
-        oProc.setProcessEnvironment(oEnv);
-        oProc.start(testutil::checkerPath(), sArgs);
-        QVERIFY(oProc.waitForFinished(60000) && oProc.exitStatus() == QProcess::NormalExit);
-        QStringList sErr{QString("exit %1").arg(oProc.exitCode())};
-        for (const QString& s : fLines(oProc.readAllStandardError()))
+        const objRun oRun = fRun(fSettingsArgs(sPath));
+        QVERIFY(oRun.iExit >= 0);
+        QStringList sErr{QString("exit %1").arg(oRun.iExit)};
+        for (const QString& s : fLines(oRun.aErr))
             if (s.startsWith("line ") || s.startsWith("darvo-check:")) sErr << s;
 
-        for (const auto& [sSuff, sGot] : {std::pair{QString(".out"), fLines(oProc.readAllStandardOutput())},
-                                          std::pair{QString(".err"), sErr}}) {
+        for (const auto& [sSuff, sGot] :
+             {std::pair{QString(".out"), fLines(oRun.aOut)}, std::pair{QString(".err"), sErr}}) {
             QFile oWant(sWant + sSuff);
             QVERIFY2(oWant.open(QIODevice::ReadOnly),
                      qPrintable("missing " + oWant.fileName() + " (scripts/update-golden.sh writes it)"));
@@ -198,9 +281,7 @@ private slots:
     // NAME.resave (with the exit status and any refusal in NAME.resave.err) and of NAME.log.
     void writersGolden_data() {
         QTest::addColumn<QString>("sCase");
-        for (const QString& s :
-             QDir(sGold).entryList({"*.srt", "*.txt"}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-            QTest::newRow(qPrintable(s)) << s;
+        for (const QString& s : fTitleCases({"*.srt", "*.txt"})) QTest::newRow(qPrintable(s)) << s;
     }
     void writersGolden() {
         QFETCH(QString, sCase);
@@ -213,20 +294,16 @@ private slots:
             return oWant.readAll();
         };
         for (const QString& sMode : {QString("--resave"), QString("--log")}) {
-            QProcess oProc;
-            QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
-            oEnv.insert("QT_QPA_PLATFORM", "offscreen");
-            oProc.setProcessEnvironment(oEnv);
-            oProc.start(testutil::checkerPath(), {sMode, "--screen", "1920x1080", sGold + "/" + sCase});
-            QVERIFY(oProc.waitForFinished(60000) && oProc.exitStatus() == QProcess::NormalExit);
-            const QByteArray aOut = oProc.readAllStandardOutput();
+            const objRun oRun = fRun(fWriterArgs(sMode, sCase));
+            QVERIFY(oRun.iExit >= 0);
+            const QByteArray& aOut = oRun.aOut;
             if (sMode == "--log") {
-                QCOMPARE(oProc.exitCode(), 0);
+                QCOMPARE(oRun.iExit, 0);
                 QCOMPARE(aOut, fWant(".log"));
                 continue;
             }
-            QStringList sErr{QString("exit %1").arg(oProc.exitCode())};
-            for (const QString& s : fLines(oProc.readAllStandardError()))
+            QStringList sErr{QString("exit %1").arg(oRun.iExit)};
+            for (const QString& s : fLines(oRun.aErr))
                 if (s.startsWith("darvo-check:")) sErr << QString(s).remove(sGold + "/");
             const QStringList sWant = fLines(fWant(".resave.err"));
             QVERIFY2(sErr == sWant, qPrintable("\n" + fDiff(sWant, sErr)));

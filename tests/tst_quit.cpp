@@ -1,6 +1,7 @@
 // Quitting through the quit dialog (its choices, the ways to close it, the save question before
 // it, the settings it writes) and the screen colour picked for the background.
 #include "Darvo_diaButt.h"
+#include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 #include "testutil.h"
@@ -195,6 +196,23 @@ private slots:
         QCOMPARE(sBoxes, iConf == 0 ? QStringList() : QStringList{"Settings saved."});
         QCOMPARE(w->gConf, iConf == 0 ? iConfWas : iConf);
         if (iConf != 0) QVERIFY(fReadAll(iConf == 1 ? sGene : sFile).contains("\nWindBack=#000000 "));
+    }
+
+    // What the operator marked during the show is in the log beside the title file once the run
+    // ends: the flag of title 1 and the edit of title 2 (No to saving the edit first).
+    void theLogIsWrittenOnTheWayOut() {
+        QCOMPARE(testutil::fillTitles(*w, "quit.txt", {{"One"}, {"Two"}}), 0);
+        w->griText->setCurrentCell(1, 3);
+        QTest::keyClick(w->griText, Qt::Key_Exclam);
+        w->griText->item(2, 4 - 1)->setText("Deux");
+        w->fGridItemSetx("E", 2, 0);
+        w->fGridEditMemo(2, 3, "Two");
+        w->gGridSave = true;
+        fQuit({}, true, 1);
+        QCOMPARE(iQuit, 1);
+        QCOMPARE(sBoxes, QStringList{"The title file has been edited.\nSave changes?"});
+        QCOMPARE(QString::fromUtf8(fReadAll(testutil::scratchPath("quit.log"))),
+                 QString("[Flag] Row 1 Col 1 : Text [One...]\n[Edit] Row 2 Col 1 : [Two]? [Deux]\n"));
     }
 
     // The settings window's screen button opens the picker at the current colour; a grey picked
