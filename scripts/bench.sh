@@ -5,7 +5,8 @@
 #     10,000 titles under 0.15 s, 100,000 under 1 s with a peak under 150 MB,
 #     1,000,000 under 12 s with a peak under 1.5 GB;
 #   the checker (darvo-check --json) on 100,000 titles: at most 1.5 times python3-srt's time
-#   (when it is installed; bench/compare-srt.sh) and a peak under 150 MB.
+#   (when it is installed; bench/compare-srt.sh) and a peak under 150 MB;
+#   saving 100,000 titles in both formats and writing their log, without a target.
 # The same runs with one measuring thread are printed too, without a target. Exit status 1 when
 # a target is missed.
 # Usage: scripts/bench.sh [BUILD_DIR]   (default: build-bench in the repository)
@@ -76,6 +77,13 @@ done
 
 echo
 "$root/bench/compare-srt.sh" "$build" || missed=1
+
+# Saving and the log of 100,000 titles: figures without a target.
+echo
+echo "Saving 100,000 titles, and their log with 1,000 flags and 1,000 edits (median of 3):"
+cmake --build "$build" --target bench_save -j"$(nproc)" >/dev/null
+"$build/bench/bench_save" -median 3 -o "$csv",csv -o /dev/null,txt || missed=1
+awk -F, 'NR > 1 {gsub(/"/, "", $1); gsub(/"/, "", $2); printf "%-5s %-11s %8.1f ms\n", $1, $2, $4}' "$csv"
 
 # The timer's drift over ten minutes of simulated ticks (its own target, its own figures).
 echo

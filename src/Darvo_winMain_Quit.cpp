@@ -87,8 +87,10 @@ void winMain::fWindExitClos() {
 // ---- the screen colour ----
 
 void winMain::fWindBack() {
-    if (winWind)
-        winWind->setStyleSheet(fStylWrap("background-color:" + gWindBack + ";color:#ffffff;border:none;"));
+    if (!winWind) return;
+    // A new sheet restyles every widget on the background: only a real change pays for that.
+    const QString sStyl = fStylWrap("background-color:" + gWindBack + ";color:#ffffff;border:none;");
+    if (winWind->styleSheet() != sStyl) winWind->setStyleSheet(sStyl);
 }
 
 void winMain::fWindBackDial() {
