@@ -384,6 +384,8 @@ QDialog* diaGridC::fGridDial(int iW, int iEdiW, const QString& sEdiStyl, QLineEd
         auto* but = new QPushButton(QIcon(sIcon), sText, dia);
         but->setIconSize(QSize(16, 16));
         but->setGeometry(iButX, iY, 70, 20);
+        // Return belongs to the entry alone: a default button would answer it a second time.
+        but->setAutoDefault(false);
         connect(but, &QPushButton::clicked, this, fRun);
     };
     fButt(":/Imag/Darvo_okok.png", sSave, 10, fSave);
