@@ -79,7 +79,11 @@ void winMain::fGridEdit(int iR, int iC) {
 
     // Touched counts, even when the text typed ends as it was: the operator meant to edit.
     if (gGridEditSave && ediEdit->isModified() && iR < griText->rowCount()) {
-        fGridEditCell(iR, iC, ediEdit->text());
+        // A pasted text may hold line breaks: written back, they would split the title and cut the
+        // file short when it is read again.
+        QString sText = ediEdit->text();
+        sText.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+        fGridEditCell(iR, iC, sText);
         fGridItemSetx("E", iR, 0);
         griText->item(iR, 0)->setIcon(QIcon(kIconEdit));
         fGridEditMemo(iR, iC, sTextOrig);

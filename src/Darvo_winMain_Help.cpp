@@ -48,6 +48,9 @@ void winMain::fHelpDial() {
     texHelp->setDocument(new docHelp(texHelp));
     texHelp->setGeometry(5, 31, 734, diaHelp->iH - 35);
     texHelp->setReadOnly(true);
+    // Scrolled by its bar and the wheel: the keys stay the program's, so a click in the text does not
+    // take the space bar and the keypad from stepping.
+    texHelp->setFocusPolicy(Qt::NoFocus);
     texHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     texHelp->setFrameShape(QFrame::NoFrame);
     texHelp->setContentsMargins(1, 0, 1, 0);

@@ -17,21 +17,21 @@
 
 namespace {
 
-// 20 pixels on a size divisible by 10, 16 on one divisible by 8; iElse otherwise.
-int fTestSpac(int iSize, int iElse) {
+// 20 pixels on a size divisible by 10, 16 on one divisible by 8; 0 otherwise.
+int fTestSpac(int iSize) {
     if (iSize % 10 == 0) return 20;
     if (iSize % 8 == 0) return 16;
-    return iElse;
+    return 0;
 }
 
-// A line every iSpac pixels from 0 and the last one on the far edge, however large the screen.
-// A regular line nearer the edge than half a spacing is left out, so no gap looks like a double line.
-std::vector<int> fTestPosi(int iSize, int iSpac) {
+// size / spacing + 1 lines, one every iSpac pixels from 0, however large the screen; the last one
+// pulled back a pixel onto the screen, or, bEdge, onto its far edge.
+std::vector<int> fTestPosi(int iSize, int iSpac, bool bEdge) {
     std::vector<int> aPosi;
     if (iSize <= 0 || iSpac <= 0) return aPosi;
-    const int iLast = iSize - 1;
-    for (int p = 0; p <= iLast - iSpac / 2; p += iSpac) aPosi.push_back(p);
-    aPosi.push_back(iLast);
+    const int iNumb = iSize / iSpac + 1;
+    for (int i = 0; i < iNumb - 1; ++i) aPosi.push_back(i * iSpac);
+    aPosi.push_back(bEdge ? iSize - 1 : (iNumb - 1) * iSpac - 1);
     return aPosi;
 }
 
@@ -47,8 +47,12 @@ void winMain::fTestCard(bool bInit) {
         for (QLabel* lab : labTestVert) lab->setVisible(gTest);
         return;
     }
-    const int iSpaH = fTestSpac(objWind.heig, 20);
-    const int iSpaV = fTestSpac(objWind.widt, iSpaH);
+    // A height divisible by neither takes 20 with its last line on the edge; a width divisible by
+    // neither takes the spacing of the lines across.
+    const bool bFreeH = fTestSpac(objWind.heig) == 0;
+    const int iSpaH = bFreeH ? 20 : fTestSpac(objWind.heig);
+    const bool bFreeV = fTestSpac(objWind.widt) == 0;
+    const int iSpaV = bFreeV ? iSpaH : fTestSpac(objWind.widt);
     auto fLine = [this](std::vector<QLabel*>& aLabe, const std::vector<int>& aPosi, bool bHori) {
         qDeleteAll(aLabe);
         aLabe.clear();
@@ -65,8 +69,8 @@ void winMain::fTestCard(bool bInit) {
             aLabe.push_back(lab);
         }
     };
-    fLine(labTestHori, fTestPosi(objWind.heig, iSpaH), true);
-    fLine(labTestVert, fTestPosi(objWind.widt, iSpaV), false);
+    fLine(labTestHori, fTestPosi(objWind.heig, iSpaH, bFreeH), true);
+    fLine(labTestVert, fTestPosi(objWind.widt, iSpaV, bFreeV && bFreeH), false);
 }
 
 QPushButton* winMain::fTestTagCrea(QWidget* pPare, const QString& sText) {

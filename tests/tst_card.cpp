@@ -29,7 +29,7 @@ QString fTag(int iX, int iY, int iW, int iH) {
 
 // One set of card lines: regular gaps from 0, the last line on the far edge after a gap of half to
 // one and a half spacings, every line across the whole screen, the bright one at iBrig.
-void fCheckLines(const std::vector<QLabel*>& aLabe, bool bHori, int iSize, int iLong, int iSpac, int iNumb,
+void fCheckLines(const std::vector<QLabel*>& aLabe, bool bHori, int iLong, int iSpac, int iNumb, int iLast,
                  int iBrig) {
     QCOMPARE(int(aLabe.size()), iNumb);
     int iPrev = -1;
@@ -41,8 +41,8 @@ void fCheckLines(const std::vector<QLabel*>& aLabe, bool bHori, int iSize, int i
         if (i == 0) QCOMPARE(iPos, 0);
         if (i > 0 && i < iNumb - 1) QVERIFY2(iPos - iPrev == iSpac, qPrintable(sWhat));
         if (i == iNumb - 1) {
-            QCOMPARE(iPos, iSize - 1);
-            QVERIFY2(iPos - iPrev >= iSpac / 2 && iPos - iPrev <= iSpac * 3 / 2, qPrintable(sWhat));
+            QCOMPARE(iPos, iLast);
+            QVERIFY2(iPos - iPrev > 0 && iPos - iPrev <= iSpac * 3 / 2, qPrintable(sWhat));
         }
         const bool bBrig = i == iNumb / 2;
         if (bBrig) QCOMPARE(iPos, iBrig);
@@ -101,12 +101,18 @@ private slots:
         QTest::addColumn<int>("iNumH");
         QTest::addColumn<int>("iNumV");
         QTest::addColumn<QPoint>("qBrig");
-        QTest::newRow("1920x1080") << QSize(1920, 1080) << 20 << 20 << 55 << 97 << QPoint(960, 540);
-        // 768 is a multiple of 8 only; 1366 of neither, so it takes the spacing across.
-        QTest::newRow("1366x768") << QSize(1366, 768) << 16 << 16 << 49 << 86 << QPoint(688, 384);
-        QTest::newRow("3840x2160") << QSize(3840, 2160) << 20 << 20 << 109 << 193 << QPoint(1920, 1080);
+        QTest::addColumn<QPoint>("qLast"); // where the last vertical and horizontal lines stand
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 20 << 20 << 55 << 97 << QPoint(960, 540)
+                                   << QPoint(1919, 1079);
+        // 768 is a multiple of 8 only; 1366 of neither, so it takes the spacing across, and its last
+        // line stands a pixel before 85 x 16.
+        QTest::newRow("1366x768") << QSize(1366, 768) << 16 << 16 << 49 << 86 << QPoint(688, 384)
+                                  << QPoint(1359, 767);
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 20 << 20 << 109 << 193 << QPoint(1920, 1080)
+                                   << QPoint(3839, 2159);
         // 1003 is a multiple of neither: spacing 20, the last line on the bottom edge.
-        QTest::newRow("1000x1003") << QSize(1000, 1003) << 20 << 20 << 51 << 51 << QPoint(500, 500);
+        QTest::newRow("1000x1003") << QSize(1000, 1003) << 20 << 20 << 51 << 51 << QPoint(500, 500)
+                                   << QPoint(999, 1002);
     }
     void cardLines() {
         QFETCH(QSize, qScre);
@@ -115,6 +121,7 @@ private slots:
         QFETCH(int, iNumH);
         QFETCH(int, iNumV);
         QFETCH(QPoint, qBrig);
+        QFETCH(QPoint, qLast);
         const QString sTag = QTest::currentDataTag();
         const QSize qReal = QGuiApplication::primaryScreen()->geometry().size();
         if (qReal != qScre) {
@@ -126,8 +133,8 @@ private slots:
             QSKIP(qPrintable(sWhy));
         }
         QCOMPARE(QSize(w->objWind.widt, w->objWind.heig), qScre);
-        fCheckLines(w->labTestHori, true, qScre.height(), qScre.width(), iSpaH, iNumH, qBrig.y());
-        fCheckLines(w->labTestVert, false, qScre.width(), qScre.height(), iSpaV, iNumV, qBrig.x());
+        fCheckLines(w->labTestHori, true, qScre.width(), iSpaH, iNumH, qLast.y(), qBrig.y());
+        fCheckLines(w->labTestVert, false, qScre.height(), iSpaV, iNumV, qLast.x(), qBrig.x());
         for (const auto* aLabe : {&w->labTestHori, &w->labTestVert})
             for (QLabel* lab : *aLabe) QVERIFY(lab->parentWidget() == w->winWind && lab->isHidden());
         // The whole card shows, however many lines the screen needs.

@@ -7,8 +7,10 @@
 #include "Darvo_winMain.h"
 #include "testutil.h"
 
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -140,12 +142,17 @@ private slots:
         QTest::newRow("typed, Confirm") << qTypeX << int(eConfirm) << "Fivex" << true;
         QTest::newRow("typed, Escape") << qTypeX << int(eEscape) << "Five" << false;
         QTest::newRow("typed, Cancel") << qTypeX << int(eCancel) << "Five" << false;
+        // Lines pasted in would split the title when the saved file is read again.
+        QTestEventList qPaste;
+        qPaste.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+        QTest::newRow("pasted lines") << qPaste << int(eReturn) << "Fivea  b c" << true;
     }
     void anEditIsATouchedConfirmedEntry() {
         QFETCH(QTestEventList, qKeys);
         QFETCH(int, iEnd);
         QFETCH(QString, sText);
         QFETCH(bool, bEdit);
+        QGuiApplication::clipboard()->setText("a\n\nb\r\nc");
         w->griText->setCurrentCell(5, 3);
         fAnswerEdit(qKeys, iEnd);
         fPress(Qt::Key_E, Qt::ControlModifier);

@@ -84,6 +84,23 @@ private slots:
         QVERIFY(w->gHelpDial);
     }
 
+    // A click in the manual leaves the keys with the program: the space bar and the keypad still
+    // step through the titles while the window stays open.
+    void keysStayWithTheProgram() {
+        QCOMPARE(testutil::fillTitles(*w, "help.txt", {{"One"}, {"Two"}, {"Three"}}), 0);
+        QTRY_VERIFY(QApplication::focusWidget());
+        fPress(Qt::Key_F1);
+        QVERIFY(w->diaHelp);
+        QTest::mouseClick(w->texHelp->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
+        QVERIFY(QApplication::focusWidget() != w->texHelp);
+        fPress(Qt::Key_Space);
+        QCOMPARE(w->objRow1.text, QString("One"));
+        fPress(Qt::Key_Space);
+        fPress(Qt::Key_Down, Qt::KeypadModifier);
+        QCOMPARE(w->objRow1.text, QString("Two"));
+        QVERIFY(w->gHelpDial);
+    }
+
     void refusedWhilePlaying() {
         QCOMPARE(testutil::openTitles(*w, testutil::fixture("timer_six.srt")), 0);
         QTRY_VERIFY(QApplication::focusWidget());
