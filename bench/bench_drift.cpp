@@ -5,7 +5,7 @@
 // milliseconds, the rest lost) would have made of the same ticks, and that stopwatch with the
 // speed added as a fixed amount per tick.
 // Exit status 1 when the timer's own drift reaches 1 ms.
-#include "Darvo_winMain.h"
+#include "benchshow.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -16,9 +16,7 @@
 #include <random>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setStyle(QStyleFactory::create("Fusion"));
+    DARVO_BENCH_APPL(argc, argv);
 
     QTemporaryDir tmpDir;
     const QString sPath = tmpDir.filePath("show.srt");

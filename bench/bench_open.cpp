@@ -26,10 +26,7 @@ private slots:
                     tmpDir.filePath(QString("titles-%1.%2").arg(iTitles).arg(bSrtx ? "srt" : "txt")),
                     benchdata::fFile(bSrtx, iTitles)));
         benchshow::fThreads();
-        w = std::make_unique<winMain>();
-        w->gQuie = true;
-        w->fApplScre(1920, 1080);
-        w->show();
+        w = benchshow::fWindow();
     }
     void cleanupTestCase() { w.reset(); }
 
@@ -57,12 +54,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setStyle(QStyleFactory::create("Fusion"));
-    bench_open tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+DARVO_BENCH_MAIN(bench_open)
 
 #include "bench_open.moc"

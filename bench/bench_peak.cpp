@@ -23,9 +23,7 @@ double fPeakMb() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setStyle(QStyleFactory::create("Fusion"));
+    DARVO_BENCH_APPL(argc, argv);
     const QStringList sArgs = app.arguments();
     const bool bSrtx = sArgs.value(1, "srt") == "srt";
     const int iTitles = sArgs.value(2, "100000").toInt();
@@ -39,10 +37,8 @@ int main(int argc, char** argv) {
     const QString sPath = tmpDir.filePath(QString("titles.%1").arg(bSrtx ? "srt" : "txt"));
     if (!benchdata::fWrite(sPath, benchdata::fFile(bSrtx, iTitles))) return 2;
 
-    winMain w;
-    w.gQuie = true;
-    w.fApplScre(1920, 1080);
-    w.show();
+    const std::unique_ptr<winMain> pWind = benchshow::fWindow();
+    winMain& w = *pWind;
     QCoreApplication::processEvents();
     const double dBefore = fPeakMb();
     QElapsedTimer oTime;

@@ -38,10 +38,7 @@ private slots:
     void initTestCase() {
         QVERIFY(tmpDir.isValid());
         benchshow::fThreads();
-        w = std::make_unique<winMain>();
-        w->gQuie = true;
-        w->fApplScre(1920, 1080);
-        w->show();
+        w = benchshow::fWindow();
     }
     void cleanupTestCase() { w.reset(); }
 
@@ -74,12 +71,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setStyle(QStyleFactory::create("Fusion"));
-    bench_save tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+DARVO_BENCH_MAIN(bench_save)
 
 #include "bench_save.moc"

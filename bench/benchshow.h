@@ -6,9 +6,36 @@
 #include "Darvo_fileMeas.h"
 #include "Darvo_winMain.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <memory>
+
+// The application as the program starts it, on the offscreen platform unless one is named.
+#define DARVO_BENCH_APPL(argc, argv)                                                                         \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");             \
+    QApplication app(argc, argv);                                                                            \
+    app.setStyle(QStyleFactory::create("Fusion"))
+
+// Entry of a Qt Test benchmark class.
+#define DARVO_BENCH_MAIN(BenchClass)                                                                         \
+    int main(int argc, char** argv) {                                                                        \
+        DARVO_BENCH_APPL(argc, argv);                                                                        \
+        BenchClass tc;                                                                                       \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }
 
 namespace benchshow {
+
+// The main window with no operator, on a 1920 x 1080 screen, shown.
+inline std::unique_ptr<winMain> fWindow() {
+    auto w = std::make_unique<winMain>();
+    w->gQuie = true;
+    w->fApplScre(1920, 1080);
+    w->show();
+    return w;
+}
 
 // DARVO_BENCH_THREADS=N measures widths on at most N threads (unset: one per core).
 inline int fThreads() {

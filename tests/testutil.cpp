@@ -323,6 +323,11 @@ QString textOfWidth(const QFont& qFont, int iPixels) {
     return QString();
 }
 
+bool WindowCase::fActivate() {
+    w->winFram->activateWindow();
+    return QTest::qWaitForWindowActive(w->winFram);
+}
+
 void WindowCase::fInit() {
     w = new winMain;
     w->show();

@@ -129,6 +129,9 @@ class WindowCase : public TestCase {
 
 protected:
     winMain* w = nullptr;
+    /// Makes the program's window the active one, as on the operator's screen, so that keys and
+    /// focus go where they go there; false when it did not become active.
+    bool fActivate();
     void fInit() override;
     void fClean() override;
 };

@@ -85,8 +85,7 @@ class TestCard : public testutil::WindowCase {
 protected:
     void fInit() override {
         WindowCase::fInit();
-        w->winFram->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->winFram));
+        QVERIFY(fActivate());
     }
 
 private slots:

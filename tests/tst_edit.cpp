@@ -112,8 +112,7 @@ class TestEdit : public testutil::WindowCase {
 protected:
     void fInit() override {
         WindowCase::fInit();
-        w->winFram->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->winFram));
+        QVERIFY(fActivate());
         QList<QStringList> aTitl;
         for (int i = 0; i < aLin1.size(); ++i) aTitl << QStringList{aLin1[i], aLin2[i]};
         QCOMPARE(testutil::fillTitles(*w, "edit.txt", aTitl), 0);

@@ -88,8 +88,7 @@ class TestFind : public testutil::WindowCase {
     Q_OBJECT
 
     void fOpen(const QString& sFile) {
-        w->winFram->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->winFram));
+        QVERIFY(fActivate());
         const int nMess = sFile.isEmpty() ? testutil::fillTitles(*w, "ten.txt", kTen)
                                           : testutil::openTitles(*w, testutil::fixture(sFile));
         QCOMPARE(nMess, 0);

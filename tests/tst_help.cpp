@@ -51,8 +51,7 @@ protected:
         oWork = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir::setCurrent(oWork->path()));
         WindowCase::fInit();
-        w->winFram->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->winFram));
+        QVERIFY(fActivate());
     }
     void fClean() override {
         WindowCase::fClean();

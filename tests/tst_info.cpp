@@ -54,8 +54,7 @@ class TestInfo : public testutil::WindowCase {
 protected:
     void fInit() override {
         WindowCase::fInit();
-        w->winFram->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->winFram));
+        QVERIFY(fActivate());
     }
 
 private slots:

@@ -34,8 +34,7 @@ class TestReset : public testutil::WindowCase {
     qint64 iClok = 0; ///< the clock the timer reads, ns
 
     void fOpen() {
-        w->winFram->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->winFram));
+        QVERIFY(fActivate());
         QCOMPARE(testutil::openTitles(*w, testutil::fixture("timer_six.srt")), 0);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
         iClok = 5000 * kMsec;
@@ -179,8 +178,7 @@ private slots:
     // file no grid row is selected.
     void pickersAndDisplay() {
         QFETCH(bool, bOpen);
-        w->winFram->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->winFram));
+        QVERIFY(fActivate());
         w->objRow1.text = "Left over";
         w->fRowsTextForm();
         w->fRowsShow(0);

@@ -71,8 +71,7 @@ class TestStep : public testutil::WindowCase {
 protected:
     void fInit() override {
         WindowCase::fInit();
-        w->winFram->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->winFram));
+        QVERIFY(fActivate());
         testutil::answerSettings();
         QVERIFY(w->fFileOpen(testutil::fixture("step_four.txt")));
         QCOMPARE(w->gRowsMaxi, 5);

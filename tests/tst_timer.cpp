@@ -64,8 +64,7 @@ class TestTimer : public testutil::WindowCase {
 protected:
     void fInit() override {
         WindowCase::fInit();
-        w->winFram->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->winFram));
+        QVERIFY(fActivate());
         QCOMPARE(testutil::openTitles(*w, testutil::fixture("timer_six.srt")), 0);
         QCOMPARE(w->gRowsMaxi, 7);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
