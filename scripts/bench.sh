@@ -83,7 +83,7 @@ echo
 echo "Saving 100,000 titles, and their log with 1,000 flags and 1,000 edits (median of 3):"
 cmake --build "$build" --target bench_save -j"$(nproc)" >/dev/null
 "$build/bench/bench_save" -median 3 -o "$csv",csv -o /dev/null,txt || missed=1
-awk -F, 'NR > 1 {gsub(/"/, "", $1); gsub(/"/, "", $2); printf "%-5s %-11s %8.1f ms\n", $1, $2, $4}' "$csv"
+awk -F, '{gsub(/"/, "", $1); gsub(/"/, "", $2); printf "%-5s %-11s %8.1f ms\n", $1, $2, $4}' "$csv"
 
 # The timer's drift over ten minutes of simulated ticks (its own target, its own figures).
 echo
