@@ -486,20 +486,20 @@ void diaGridC::fGridMarkRows() {
 void diaGridC::fGridMarkTogg(int iR) {
     // The sentinels are no titles, and an edited title keeps its edit mark.
     if (iR <= 0 || iR >= rowCount() - 1) return;
-    QTableWidgetItem* pMark = item(iR, 0);
+    const QTableWidgetItem* pMark = item(iR, 0);
     if (pMark && pMark->text() == "E") return;
-    auto fNewx = [this, iR]() {
-        auto* pItem = new diaGridItem(QString());
-        pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        setItem(iR, 0, pItem);
-        return pItem;
-    };
-    if (pMark && !pMark->icon().isNull()) {
-        fNewx();
-        return;
-    }
-    // An empty mark cell has no item yet.
-    if (!pMark) pMark = fNewx();
-    pMark->setIcon(QIcon(":/Imag/Darvo_flag.png"));
-    pMark->setText("I");
+    if (pMark && !pMark->icon().isNull())
+        fGridMarkSetx(iR, QString(), QString());
+    else
+        fGridMarkSetx(iR, "I", ":/Imag/Darvo_flag.png");
+}
+
+void diaGridC::fGridMarkSetx(int iR, const QString& sText, const QString& sIcon) {
+    const QTableWidgetItem* pOld = item(iR, 0);
+    const QBrush qBack = pOld ? pOld->background() : QBrush();
+    auto* pItem = new diaGridItem(sText);
+    pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (!sIcon.isEmpty()) pItem->setIcon(QIcon(sIcon));
+    if (qBack.style() != Qt::NoBrush) pItem->setBackground(qBack);
+    setItem(iR, 0, pItem);
 }

@@ -167,6 +167,9 @@ public:
     QString fCellText(int iR, int iC) const;
     /// Flags row iR, or unflags it when flagged; a sentinel row or an edited title stays as it is.
     void fGridMarkTogg(int iR);
+    /// A new mark cell for row iR: sText with the picture sIcon, both empty for a plain title. It
+    /// keeps the background of the cell it replaces, so a next-row band stays whole.
+    void fGridMarkSetx(int iR, const QString& sText, const QString& sIcon);
 
 protected:
     void keyPressEvent(QKeyEvent* qe) override;

@@ -84,8 +84,7 @@ void winMain::fGridEdit(int iR, int iC) {
         QString sText = ediEdit->text();
         sText.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
         fGridEditCell(iR, iC, sText);
-        fGridItemSetx("E", iR, 0);
-        griText->item(iR, 0)->setIcon(QIcon(kIconEdit));
+        griText->fGridMarkSetx(iR, "E", kIconEdit);
         fGridEditMemo(iR, iC, sTextOrig);
         gGridSave = true;
         fGridSaveIcon();
@@ -143,7 +142,7 @@ void winMain::fGridUndo() {
     if (iR >= 0 && iR < griText->rowCount()) {
         fGridEditCell(iR, iC, gEditTextOldx[n]);
         // The mark goes with the newest edit, even when an older one of the row is still kept.
-        fGridItemSetx(QString(), iR, 0);
+        griText->fGridMarkSetx(iR, QString(), QString());
     }
     gEditTextRows.removeAt(n);
     gEditTextColu.removeAt(n);

@@ -282,6 +282,20 @@ private slots:
         fCheckIcons(true);
     }
 
+    // The next-row band stays whole when an undo gives the next row a new mark cell.
+    void undoKeepsTheNextRowBand() {
+        fEditText(3, 3, "C");
+        w->griText->setCurrentCell(2, 3);
+        w->fGridNext();
+        QCOMPARE(w->gGridNext, 3);
+        const QBrush qBand = w->griText->item(3, 1)->background();
+        QCOMPARE(qBand.style(), Qt::LinearGradientPattern);
+        QCOMPARE(w->griText->item(3, 0)->background(), qBand);
+        fPress(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fMark(3), QString());
+        QCOMPARE(w->griText->item(3, 0)->background(), qBand);
+    }
+
     // Mark-cell clicks and keypad "/" flag and unflag; an edit replaces a flag, and an edited
     // title cannot be flagged; the sentinels never are.
     void flagsOnTheMarkCells() {
