@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -218,6 +219,18 @@ private:
     void fGridSizeBord();
     bool bRaiB = false; ///< the bottom grip is raised after each resize
 };
+
+/// Closes an open text frame and forgets it and its content widget. It is deleted later: the
+/// command may come from a key the frame itself passed on.
+template <class T, class C> void fTextShut(QPointer<T>& dia, C*& pCont, bool& bOpen) {
+    if (dia) {
+        dia->close();
+        dia->deleteLater();
+    }
+    dia = nullptr;
+    pCont = nullptr;
+    bOpen = false;
+}
 
 /// The file-info frame: its content is its table; 164 to 308 pixels high (or as created, when taller).
 class diaInfoSkin : public diaTextSkin {

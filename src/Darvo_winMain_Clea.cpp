@@ -42,9 +42,7 @@ void winMain::fClearRese(bool bFile) {
     fGridEditEnab();
 
     fFileInfoShut();
-    gInfoDial = false;
     fHelpDialShut();
-    gHelpDial = false;
     fClearShut(gFontDial, diaFont);
     fClearShut(gBackDial, diaColoBack);
     fClearShut(gColoDial, diaColoText);

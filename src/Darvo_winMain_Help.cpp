@@ -70,14 +70,7 @@ void winMain::fHelpDial() {
 }
 
 void winMain::fHelpDialShut() {
-    // Later: the command may come from a key the frame itself passed on.
-    if (diaHelp) {
-        diaHelp->close();
-        diaHelp->deleteLater();
-    }
-    diaHelp = nullptr;
-    texHelp = nullptr;
-    gHelpDial = false;
+    fTextShut(diaHelp, texHelp, gHelpDial);
 }
 
 void winMain::fHelpDialClos() {

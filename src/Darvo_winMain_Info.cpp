@@ -136,14 +136,7 @@ void winMain::fFileInfoDial() {
 }
 
 void winMain::fFileInfoShut() {
-    // Later: the command may come from a key the frame itself passed on.
-    if (diaInfo) {
-        diaInfo->close();
-        diaInfo->deleteLater();
-    }
-    diaInfo = nullptr;
-    griInfo = nullptr;
-    gInfoDial = false;
+    fTextShut(diaInfo, griInfo, gInfoDial);
 }
 
 void winMain::fFileInfoClos() {

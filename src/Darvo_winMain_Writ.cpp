@@ -7,7 +7,6 @@
 
 #include <QFileDialog>
 #include <QSaveFile>
-#include <QTableWidgetItem>
 
 #include <algorithm>
 #include <array>
@@ -139,9 +138,7 @@ QString winMain::fFileLogxText() const {
     for (qsizetype i = 1; i < sErro.size(); ++i) sLog += "[Error] Row " + sErro[i] + '\n';
 
     // The edits row by row, each row's in the order they were made.
-    const int iEdit = int(std::min({qsizetype(gGridModi), gEditTextRows.size(), gEditTextColu.size(),
-                                    gEditTextOldx.size(), gEditTextNewx.size()}));
-    std::vector<int> aEdit(size_t(std::max(iEdit, 0)));
+    std::vector<int> aEdit(size_t(gEditTextRows.size()));
     std::iota(aEdit.begin(), aEdit.end(), 0);
     std::stable_sort(aEdit.begin(), aEdit.end(),
                      [this](int a, int b) { return gEditTextRows[a] < gEditTextRows[b]; });
