@@ -442,6 +442,24 @@ public:
     /// Label of display line n (1 to 4); any other n gives line 1.
     QLabel* fRowsLabe(int iR) const;
 
+    /// What the display shows, as sDispChan announces it: listeners (a second screen, a feed, show
+    /// control) follow the display through it and never read its widgets.
+    struct objDisp {
+        int iRows = -1;                 ///< grid row whose title is on display; -1 none
+        bool bShow = true;              ///< the display frame is shown (not hidden by the operator)
+        std::array<QString, 4> aText;   ///< the four lines' texts, rich-text fragments
+        std::array<bool, 4> aLine = {}; ///< each line is in use (shown in the display's layout)
+    };
+    int gRowsDisp = -1; ///< grid row whose title the display lines hold; -1 none
+    /// The display's state now.
+    objDisp fRowsDisp() const;
+    /// Announces the display's state: every member that changes what the display shows ends here.
+    void fRowsDispAnno();
+
+signals:
+    /// The display changed (a title drawn or cleared, hidden or shown, an adjustment, the test card).
+    void sDispChan(const winMain::objDisp& oDisp);
+
 public slots:
     /// The bar's hide / show button: fRowsShow(-1).
     void fRowsShowSlot();

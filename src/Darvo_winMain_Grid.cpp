@@ -234,6 +234,7 @@ void winMain::fGridFocus() {
 void winMain::fGridRows(int pR) {
     if (pR < 0 || pR >= griText->rowCount()) return;
     fGridRowsPlai(gGridNext);
+    gRowsDisp = pR;
     // Which text goes to which display line, with the two second-line options, is the display's.
     fRowsTextSet(griText->fCellText(pR, 3), griText->fCellText(pR, 4), griText->fCellText(pR, 5),
                  griText->fCellText(pR, 6));

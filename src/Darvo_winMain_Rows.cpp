@@ -329,6 +329,7 @@ void winMain::fRowsInit() {
             fRowsLine(n).text = sLine + QString(" %1 - ").arg(n) + sLine + QString(" %1").arg(n);
         if (gSecoText) objRow2.text = sLine + " 2 / " + sLine + " 1";
         if (gSecoItal) objRow2.text = "<i>" + objRow2.text + "</i>";
+        gRowsDisp = -1;
     } else {
         fRowsClear();
     }
@@ -339,6 +340,7 @@ void winMain::fRowsInit() {
 
 void winMain::fRowsClear() {
     for (int n = 1; n <= 4; ++n) fRowsLine(n).text.clear();
+    gRowsDisp = -1;
     fRowsTextForm();
 }
 
@@ -368,6 +370,23 @@ void winMain::fRowsTextSet(const QString& s1, const QString& s2, const QString& 
 
 void winMain::fRowsTextForm() {
     for (int n = 1; n <= 4; ++n) fRowsTextDraw(n);
+    fRowsDispAnno();
+}
+
+winMain::objDisp winMain::fRowsDisp() const {
+    objDisp oDisp;
+    oDisp.iRows = gRowsDisp;
+    oDisp.bShow = fraRows && !fraRows->isHidden();
+    const objRows* aRows[4] = {&objRow1, &objRow2, &objRow3, &objRow4};
+    for (int n = 0; n < 4; ++n) {
+        oDisp.aText[n] = aRows[n]->text;
+        oDisp.aLine[n] = aRows[n]->show && n < objRowsNumb.valu;
+    }
+    return oDisp;
+}
+
+void winMain::fRowsDispAnno() {
+    emit sDispChan(fRowsDisp());
 }
 
 QRect winMain::fRowsSeen(int iR) const {
@@ -390,6 +409,7 @@ void winMain::fRowsTextSeen() {
         const bool bDraw = !lab->pixmap().isNull();
         if (rSeen.isEmpty() ? bDraw : !bDraw || lab->contentsRect() != rSeen) fRowsTextDraw(n);
     }
+    fRowsDispAnno();
 }
 
 void winMain::fRowsTextDraw(int iR) {
@@ -479,6 +499,7 @@ void winMain::fRowsShow(int iShow) {
     fraRows->setVisible(sShow == 1);
     if (butRoll)
         butRoll->setIcon(QIcon(sShow == 1 ? ":/Imag/Darvo_roll_open.png" : ":/Imag/Darvo_roll_clos.png"));
+    fRowsDispAnno();
 }
 
 void winMain::fRowsShowSlot() {

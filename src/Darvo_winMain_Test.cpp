@@ -98,6 +98,7 @@ void winMain::fTestTogg() {
     for (QWidget* wid : std::initializer_list<QWidget*>{butTestGrid, butTestMenu, fraTestRows, butTestRows})
         if (wid) wid->setVisible(gTest);
     fTestShow();
+    fRowsDispAnno();
 }
 
 void winMain::fTestShow() {

@@ -183,6 +183,26 @@ private slots:
         fCheck(2, 2, -1, 0);
     }
 
+    // Every step, and hiding, is announced with what the display then shows.
+    void displayAnnounced() {
+        QList<winMain::objDisp> aDisp;
+        connect(w, &winMain::sDispChan, w, [&aDisp](const winMain::objDisp& oDisp) { aDisp << oDisp; });
+        fPress(Qt::Key_Down);
+        QVERIFY(!aDisp.isEmpty());
+        QCOMPARE(aDisp.last().iRows, 1);
+        QCOMPARE(aDisp.last().aText[0] + aDisp.last().aText[1], fTitle(w, 1));
+        QVERIFY(aDisp.last().bShow);
+        aDisp.clear();
+        fPress(Qt::Key_Down);
+        QVERIFY(!aDisp.isEmpty());
+        QCOMPARE(aDisp.last().iRows, -1);
+        for (const QString& sText : aDisp.last().aText) QVERIFY(sText.isEmpty());
+        aDisp.clear();
+        fPress(Qt::Key_X);
+        QVERIFY(!aDisp.isEmpty());
+        QVERIFY(!aDisp.last().bShow);
+    }
+
     // Keys of the main keyboard that only the keypad maps, and Ctrl with Shift, leave everything.
     void keysThatDoNothing_data() {
         QTest::addColumn<int>("iKey");
