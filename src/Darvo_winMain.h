@@ -449,6 +449,7 @@ public:
         bool bShow = true;              ///< the display frame is shown (not hidden by the operator)
         std::array<QString, 4> aText;   ///< the four lines' texts, rich-text fragments
         std::array<bool, 4> aLine = {}; ///< each line is in use (shown in the display's layout)
+        bool bHeld = false;             ///< the audience's picture is held: mirrors of it keep theirs
     };
     int gRowsDisp = -1; ///< grid row whose title the display lines hold; -1 none
     /// The display's state now.
