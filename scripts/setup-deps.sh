@@ -3,7 +3,7 @@
 set -euo pipefail
 
 pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-      fontconfig fonts-dejavu-core)
+      fontconfig fonts-dejavu-core pkg-config liblo-dev)
 if [ "${1:-}" = "--tests" ]; then
     # One CJK font, so the CJK lines of the fixtures are measured in real glyphs (tests/fonts.conf.in).
     pkgs+=(xvfb xauth xfonts-base fonts-wqy-microhei)

@@ -843,6 +843,8 @@ public:
     QString fFileLogxText() const;
     /// Opens the log file for writing unless it is open already.
     bool fFlogOpen();
+    /// Records of the run's show control, added at the end of the log; empty: none.
+    std::function<QString()> gFlogMore;
 
     // ---- Darvo_winMain_Clea.cpp: reset ----
 

@@ -157,6 +157,7 @@ QString winMain::fFileLogxText() const {
                     gEditTextOldx[*pEdit] + "]? [" + gEditTextNewx[*pEdit] + "]\n";
         }
     }
+    if (gFlogMore) sLog += gFlogMore();
     return sLog;
 }
 

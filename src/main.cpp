@@ -1,6 +1,7 @@
 /**
  * @brief Entry function: the application object, its style, the main window and the event loop.
  */
+#include "Darvo_oscCtrl.h"
 #include "Darvo_winMain.h"
 
 #include <QApplication>
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     qAppl.setStyle(QStyleFactory::create("Fusion"));
     winMain wMain;
     wMain.show();
+    // Show control, when asked for on the command line or kept on for this computer.
+    oscCtrl::fOscStar(wMain, qAppl.arguments());
     return qAppl.exec();
 }
