@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDARVO_SANITIZE=OFF -DDARVO_TESTS=OFF \
       -DDARVO_BENCH=ON >/dev/null
-cmake --build "$build" --target bench_open bench_peak bench_make darvo-check -j"$(nproc)" >/dev/null
+cmake --build "$build" --target bench_open bench_peak bench_make bench_osc darvo-check -j"$(nproc)" >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 missed=0
@@ -77,6 +77,10 @@ done
 
 echo
 "$root/bench/compare-srt.sh" "$build" || missed=1
+
+echo
+echo "Show control: 10,000 commands within a second, a key every 10 ms meanwhile:"
+"$build/bench/bench_osc" 2>/dev/null || { echo "  not every command was applied: MISSED"; missed=1; }
 
 # Saving and the log of 100,000 titles: figures without a target.
 echo

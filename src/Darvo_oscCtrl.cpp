@@ -55,7 +55,7 @@ const int kDeptMaxi = 4;
 // A datagram larger than any command needs is refused unread.
 const int kDataMaxi = 8192;
 // Running waiting commands stops after this long, so that a flood never holds up a key.
-const qint64 kTurnNsec = 2000000;
+const qint64 kTurnNsec = 500000;
 // An address that queried is sent the state for this long.
 const qint64 kQuerMsec = qint64(3600) * 1000;
 
