@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,7 +32,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -179,14 +177,11 @@ public:
         waitFor(QString("title %1 to be current").arg(iR), [=]() { return w->griText->currentRow() == iR; });
     }
 
-    int row() {
-        return look([this]() { return w->griText->currentRow(); });
-    }
-
     template <typename T> T* modal() { return qobject_cast<T*>(QApplication::activeModalWidget()); }
 
     // From the start to a loaded file: the logo, Ctrl+O, the name typed in the picker, the
-    // settings question answered by fChoose, the box about the file's problem.
+    // settings question (fCheck looks at it, then the choice named sChoice is clicked unless
+    // empty, and Confirm), the box about the file's problem.
     void open(const std::function<void(diaConfSkin*)>& fCheck, const QString& sChoice) {
         waitFor("the logo", [this]() { return w->gLogo && w->labLogo && w->labLogo->isVisible(); });
         waitFor("the window to be active", [this]() { return w->winFram->isActiveWindow(); });
@@ -313,7 +308,7 @@ class TestShow : public testutil::TestCase {
         QTimer oLimit;
         oLimit.setSingleShot(true);
         connect(&oLimit, &QTimer::timeout, []() { QCoreApplication::exit(2); });
-        oLimit.start(120000);
+        oLimit.start(100000);
         const int iExit = qApp->exec();
         oLimit.stop();
         // The operator may still be looking: its looks are answered until it is done.
@@ -323,11 +318,12 @@ class TestShow : public testutil::TestCase {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(5);
         }
-        const bool bEnded = pThread->wait(20000);
+        // An operator still running keeps the window and its thread: the run has failed anyway.
+        if (!pThread->wait(20000)) return "the operator did not finish";
         delete pThread;
         delete w;
         w = nullptr;
-        if (!bEnded || !bDone) return "the operator did not finish";
+        if (!bDone) return "the operator did not finish";
         if (sFail.isEmpty() && iExit != 0) return QString("the program ended with %1").arg(iExit);
         return sFail;
     }
@@ -510,7 +506,7 @@ private slots:
         oNext.setProcessEnvironment(oEnv);
         oNext.setProcessChannelMode(QProcess::MergedChannels);
         oNext.start(QCoreApplication::applicationFilePath(), {"nextEvening"});
-        const bool bEnd = oNext.waitForFinished(150000);
+        const bool bEnd = oNext.waitForFinished(130000);
         const QString sOut = QString::fromLocal8Bit(oNext.readAll());
         QVERIFY2(bEnd && oNext.exitStatus() == QProcess::NormalExit && oNext.exitCode() == 0,
                  qPrintable(sOut));
@@ -561,5 +557,6 @@ private slots:
     }
 };
 
-DARVO_TEST_MAIN(TestShow)
+// Its boxes are answered through the X server, each within a wait of 10 s.
+DARVO_TEST_MAIN_WATCH(TestShow, 15000)
 #include "tst_show.moc"
