@@ -485,7 +485,8 @@ private slots:
         // The log: the problem of the read, then by row the one edit left after the undo and the flags.
         const QStringList sLog = QString::fromUtf8(fRead(fPath("show.log"))).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(sLog.size(), 4);
-        QVERIFY2(sLog[0].startsWith("[Error] Row 4 (file line 14) - Timecode"), qPrintable(sLog[0]));
+        QCOMPARE(sLog[0], QString::fromUtf8(
+                              "[Error] Row 4 (file line 14) - Timecode \u00b7 time in < previous time out"));
         QCOMPARE(sLog[1], QString("[Edit] Row 5 Col 3 : [The garden sleeps]? [The garden dreams]"));
         QCOMPARE(sLog[2], QString("[Flag] Row 6 Col 1 : Text [Who knocks?...]"));
         QCOMPARE(sLog[3], QString("[Flag] Row 7 Col 1 : Text [Only the wind...]"));
