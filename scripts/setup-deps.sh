@@ -9,6 +9,8 @@ if [ "${1:-}" = "--tests" ]; then
     pkgs+=(xvfb xauth xfonts-base fonts-wqy-microhei)
     # The fuzzing harnesses: clang and its libFuzzer and sanitizer runtimes.
     pkgs+=(clang libclang-rt-14-dev)
+    # The whole-show test types and clicks through real X input, once under a window manager.
+    pkgs+=(xdotool openbox)
 fi
 
 missing=()

@@ -152,14 +152,18 @@ int runChecker(const QStringList& sArgs, QByteArray& aOut);
 } // namespace testutil
 
 /// Test entry: isolated home, the program's style, a watchdog for stray modal boxes.
-#define DARVO_TEST_MAIN(TestClass)                                                                           \
+#define DARVO_TEST_MAIN(TestClass) DARVO_TEST_MAIN_WATCH(TestClass, 2000)
+
+/// The same, with the watchdog closing a box left open iWatchMs (a test that answers its boxes
+/// through the X server, as slowly as the machine's load makes it).
+#define DARVO_TEST_MAIN_WATCH(TestClass, iWatchMs)                                                           \
     int main(int argc, char** argv) {                                                                        \
         static_assert(std::is_base_of<testutil::TestCase, TestClass>::value,                                 \
                       "test classes derive from testutil::TestCase");                                        \
         testutil::isolateHome();                                                                             \
         QApplication app(argc, argv);                                                                        \
         testutil::prepareApplication();                                                                      \
-        testutil::installModalWatchdog();                                                                    \
+        testutil::installModalWatchdog(iWatchMs);                                                            \
         TestClass tc;                                                                                        \
         if (!testutil::keepsCaseHooks(tc)) return 1;                                                         \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
