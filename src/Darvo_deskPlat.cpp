@@ -5,7 +5,7 @@
 
 const char* const kPlatNoneMess =
     "darvo: needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set); to try it without "
-    "one: xvfb-run -s '-screen 0 1920x1080x24' darvo";
+    "one, under Xvfb (Debian package xvfb): xvfb-run -s '-screen 0 1920x1080x24' darvo";
 
 QByteArray fPlatChoo(const QByteArray& sWayl, const QByteArray& sDisp, const QByteArray& sPlat) {
     if (!sPlat.isEmpty() || sWayl.isEmpty() || sDisp.isEmpty()) return QByteArray();
