@@ -3,6 +3,7 @@
 # so that tests can run side by side and each keeps its own focus and active window. Xvfb picks a
 # free display number itself (-displayfd), so servers started at the same moment never collide.
 # Usage: tests/xserver.sh [--screen WxH] COMMAND [ARGS...]
+# DARVO_TEST_WM=openbox starts that window manager on the server first, as on a desktop.
 set -euo pipefail
 size=1920x1080
 if [ "${1:-}" = --screen ]; then
@@ -21,6 +22,7 @@ for _ in $(seq 300); do
 done
 [ -s "$numfile" ] || { echo "xserver.sh: Xvfb gave no display within 30 s" >&2; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$numfile")"
+[ -z "${DARVO_TEST_WM:-}" ] || . "$(dirname "$0")/xserver-wm.sh"
 status=0
 "$@" || status=$?
 exit "$status"

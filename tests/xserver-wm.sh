@@ -1,0 +1,17 @@
+# Sourced by xserver.sh once its server runs (DISPLAY set): starts the window manager that
+# DARVO_TEST_WM names (openbox) with its packaged configuration, whatever the home folder holds,
+# and waits until it manages the screen. It ends by itself with the server.
+case "$DARVO_TEST_WM" in
+openbox) wm_args=(--sm-disable --config-file /etc/xdg/openbox/rc.xml) ;;
+*) wm_args=() ;;
+esac
+"$DARVO_TEST_WM" "${wm_args[@]}" </dev/null >/dev/null 2>&1 &
+wmpid=$!
+# An EWMH window manager names itself on the root window once it manages the screen.
+for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wmpid" 2>/dev/null || { echo "xserver.sh: $DARVO_TEST_WM did not start" >&2; exit 1; }
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { echo "xserver.sh: $DARVO_TEST_WM did not take the screen" >&2; exit 1; }
