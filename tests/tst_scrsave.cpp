@@ -144,6 +144,26 @@ private slots:
         QCOMPARE(oFake->fCalls().size(), iBase + 1);
     }
 
+    // A bus without the service: the hold's call fails quietly, no box, and the reset and the end
+    // ask nothing more of the bus; once the service is back the next load holds it.
+    void busWithoutService() {
+        QDBusConnection oServ =
+            QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), "fake");
+        QVERIFY(oServ.unregisterService("org.freedesktop.ScreenSaver"));
+        const int iBase = oFake->fCalls().size();
+        w->fScrSaveHook();
+        fLoad("one.txt");
+        auto* oSave = w->findChild<scrSave*>();
+        QVERIFY(oSave && oSave->fHeld());
+        QTest::qWait(300);
+        testutil::answerModal("Yes");
+        w->fClearGrid();
+        QVERIFY(!oSave->fHeld());
+        QVERIFY(oServ.registerService("org.freedesktop.ScreenSaver"));
+        fLoad("two.txt");
+        QTRY_COMPARE(oFake->fCalls().mid(iBase), QStringList{sHeld});
+    }
+
     // The X server's saver, set to start after one idle second, stays off while a file is loaded.
     void xssSuspendedWhileLoaded() {
         Display* pDisp = XOpenDisplay(nullptr);
