@@ -9,7 +9,7 @@ if [ "${1:-}" = "--tests" ]; then
     pkgs+=(xvfb xauth xfonts-base fonts-wqy-microhei)
     # A private session bus for the screen-saver test; a window manager and real input for the
     # tests run under one (DARVO_TEST_WM); the package's checkers.
-    pkgs+=(dbus-daemon openbox x11-utils xdotool desktop-file-utils appstream lintian dpkg-dev fakeroot)
+    pkgs+=(dbus-daemon openbox x11-utils xdotool desktop-file-utils appstream lintian dpkg-dev)
     # The fuzzing harnesses: clang and its libFuzzer and sanitizer runtimes.
     pkgs+=(clang libclang-rt-14-dev)
 fi
