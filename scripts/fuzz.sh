@@ -14,7 +14,8 @@ command -v clang++ >/dev/null || { echo "scripts/fuzz.sh needs clang++ (scripts/
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDARVO_FUZZ=ON \
       -DDARVO_TESTS=OFF -DDARVO_BENCH=OFF >/dev/null
-cmake --build "$build" --target fuzz_read fuzz_lang fuzz_conf fuzz_help -j"$(nproc)" >/dev/null
+# JOBS=N in the environment (as scripts/test.sh passes it) limits the build, not the fuzzing.
+cmake --build "$build" --target fuzz_read fuzz_lang fuzz_conf fuzz_help -j"${JOBS:-$(nproc)}" >/dev/null
 
 # The same screen and settings on every machine: offscreen, and a home without settings files.
 home=$(mktemp -d)
