@@ -1,7 +1,8 @@
-// Under a window manager (DARVO_TEST_WM, as on a desktop): the save dialog and the file picker's
-// dialog come above the stay-on-top main window, take the keyboard, are typed into and clicked
-// with real input (xdotool: the X server's own test extension), and give the keyboard back to the
-// grid when they close. Without a window manager there is nothing to test here.
+// Under a window manager (DARVO_TEST_WM, as on a desktop): the save dialog, the file picker's
+// dialog and the program's own modal frames (message box, quit dialog, edit dialog) come above
+// the stay-on-top main window, take the keyboard, are typed into and clicked with real input
+// (xdotool: the X server's own test extension), and give the keyboard back to the grid when they
+// close. Without a window manager there is nothing to test here.
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidgetItem>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -162,6 +164,60 @@ private slots:
         QFile oSave(pTemp->filePath("typed.txt"));
         QVERIFY(oSave.open(QIODevice::ReadOnly));
         QCOMPARE(oSave.readAll(), QByteArray("One\nTwo\n"));
+        QTRY_VERIFY(fGridHasKeys());
+    }
+
+    // The program's own modal frames, each a window of its own: above the main window with the
+    // keyboard, answered by a click on their button, and the grid has the keys again.
+    void framesOnTopAndBack_data() {
+        QTest::addColumn<int>("iOpen");
+        QTest::addColumn<QString>("sButt");
+        QTest::newRow("message_box") << 0 << "No";
+        QTest::newRow("quit_dialog") << 1 << "Cancel";
+        QTest::newRow("edit_dialog") << 2 << QString();
+    }
+    void framesOnTopAndBack() {
+        QFETCH(int, iOpen);
+        QFETCH(QString, sButt);
+        const QString sFile = testutil::writeFile(pTemp->filePath("show.txt"), "One\nTwo\n");
+        QCOMPARE(testutil::openTitles(*w, sFile), 0);
+        QVERIFY(fActivate());
+        w->griText->setCurrentCell(1, 3);
+        w->fGridFocus();
+        QTRY_VERIFY(fGridHasKeys());
+
+        int iStep = 0;
+        testutil::onModal(
+            [&](QWidget* pModal) {
+                if (!fOnTopWithKeys(pModal)) return false;
+                QPushButton* but = nullptr;
+                if (iOpen == 2) {
+                    // The edit dialog is typed into first, then confirmed.
+                    auto* ediText = pModal->findChild<QLineEdit*>();
+                    if (!ediText) return false;
+                    if (iStep == 0) {
+                        fInput({"key", "--clearmodifiers", "ctrl+a", "BackSpace", "type", "--delay", "30",
+                                "Neu"});
+                        iStep = 1;
+                        return false;
+                    }
+                    if (ediText->text() != "Neu") return false;
+                    but = w->butEditSave;
+                } else {
+                    for (QPushButton* b : pModal->findChildren<QPushButton*>())
+                        if (b->text().trimmed() == sButt) but = b;
+                }
+                if (!but) return false;
+                fInput(fAt(but) + QStringList{"click", "1"});
+                iStep = 2;
+                return true;
+            },
+            10000);
+        if (iOpen == 0) w->fClearGrid();
+        if (iOpen == 1) w->fWindExitDial();
+        if (iOpen == 2) w->fGridEditButt();
+        QCOMPARE(iStep, 2);
+        if (iOpen == 2) QCOMPARE(w->griText->item(1, 3)->text(), QString("Neu"));
         QTRY_VERIFY(fGridHasKeys());
     }
 
