@@ -57,8 +57,13 @@ grep -q '^{"file":"demo_film.srt","format":"srt"' <<<"$json" || fail "unexpected
 for page in darvo darvo-check; do
     [ -s "$share/man/man1/$page.1.gz" ] || fail "no manual page $page.1.gz"
 done
-for size in 48x48 128x128 256x256; do
-    [ -s "$share/icons/hicolor/$size/apps/darvo.png" ] || fail "no $size icon"
+# Each PNG as large as its folder says: its width and height are bytes 16 to 23, big-endian.
+for size in 48 128 256; do
+    icon=$share/icons/hicolor/${size}x$size/apps/darvo.png
+    [ -s "$icon" ] || fail "no ${size}x$size icon"
+    read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$icon")
+    [ $((w1 << 24 | w2 << 16 | w3 << 8 | w4)) -eq "$size" ] && [ $((h1 << 24 | h2 << 16 | h3 << 8 | h4)) -eq "$size" ] ||
+        fail "$icon is not ${size}x$size"
 done
 [ -s "$share/icons/hicolor/scalable/apps/darvo.svg" ] || fail "no scalable icon"
 entry=$share/applications/darvo.desktop
