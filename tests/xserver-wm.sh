@@ -8,10 +8,10 @@ esac
 "$DARVO_TEST_WM" "${wm_args[@]}" </dev/null >/dev/null 2>&1 &
 wmpid=$!
 # An EWMH window manager names itself on the root window once it manages the screen.
+wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true) == *"window id"* ]]; }
 for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    wm_ready && break
     kill -0 "$wmpid" 2>/dev/null || { echo "xserver.sh: $DARVO_TEST_WM did not start" >&2; exit 1; }
     sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    { echo "xserver.sh: $DARVO_TEST_WM did not take the screen" >&2; exit 1; }
+wm_ready || { echo "xserver.sh: $DARVO_TEST_WM did not take the screen within 30 s" >&2; exit 1; }
