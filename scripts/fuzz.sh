@@ -15,7 +15,8 @@ command -v clang++ >/dev/null || { echo "scripts/fuzz.sh needs clang++ (scripts/
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDARVO_FUZZ=ON \
       -DDARVO_TESTS=OFF -DDARVO_BENCH=OFF >/dev/null
 names=(read lang conf help osc)
-cmake --build "$build" --target "${names[@]/#/fuzz_}" -j"$(nproc)" >/dev/null
+# JOBS=N in the environment (as scripts/test.sh passes it) limits the build, not the fuzzing.
+cmake --build "$build" --target "${names[@]/#/fuzz_}" -j"${JOBS:-$(nproc)}" >/dev/null
 
 # The same screen and settings on every machine: offscreen, and a home without settings files.
 home=$(mktemp -d)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the pictures of the resource bundle (Imag/*.png) from their SVG
-# sources in Imag/src/, at the sizes listed in Imag/pictures.txt.
+# sources in Imag/src/, at the sizes listed in Imag/pictures.txt, and the
+# installed program's icons (Imag/icons/) from the logo's.
 #
 #   scripts/render-pictures.sh          regenerate the SVGs with
 #                                       scripts/make-pictures.py, then render
@@ -38,3 +39,12 @@ done <"$root/Imag/pictures.txt"
 python3 "$root/scripts/make-pictures.py" --rgba "${files[@]}"
 count=${#files[@]}
 echo "$count pictures rendered into $root/Imag"
+
+# The desktop's icons of the installed program (not in the bundle): the logo at the sizes of the
+# icon theme, beside the SVG that is installed as it stands.
+mkdir -p "$root/Imag/icons"
+for size in 48 128 256; do
+    rsvg-convert --format=png --width="$size" --height="$size" \
+        --output="$root/Imag/icons/darvo_$size.png" "$root/Imag/src/darvo.svg"
+done
+echo "3 icons rendered into $root/Imag/icons"

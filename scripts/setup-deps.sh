@@ -3,14 +3,15 @@
 set -euo pipefail
 
 pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-      fontconfig fonts-dejavu-core pkg-config liblo-dev)
+      fontconfig fonts-dejavu-core pkg-config liblo-dev libx11-dev libxss-dev)
 if [ "${1:-}" = "--tests" ]; then
     # One CJK font, so the CJK lines of the fixtures are measured in real glyphs (tests/fonts.conf.in).
     pkgs+=(xvfb xauth xfonts-base fonts-wqy-microhei)
+    # A private session bus for the screen-saver test; a window manager and real input for the
+    # tests run under one (DARVO_TEST_WM); the package's checkers.
+    pkgs+=(dbus-daemon openbox x11-utils xdotool desktop-file-utils appstream lintian dpkg-dev)
     # The fuzzing harnesses: clang and its libFuzzer and sanitizer runtimes.
     pkgs+=(clang libclang-rt-14-dev)
-    # The whole-show test types and clicks through real X input, once under a window manager.
-    pkgs+=(xdotool openbox)
 fi
 
 missing=()

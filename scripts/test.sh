@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything with the sanitizers and runs the whole test suite on a 1920x1080 X server.
+# JOBS=N limits the build to N jobs (default: all processors); tst_package's build takes it too.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-deps.sh" --tests
 cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=Debug -DDARVO_SANITIZE=ON >/dev/null
-cmake --build "$root/build-tests" -j"$(nproc)"
+export JOBS=${JOBS:-$(nproc)}
+cmake --build "$root/build-tests" -j"$JOBS"
 # The fuzzing harnesses replay their seed corpus and fuzz 30 s each, so one that stops building or
 # crashes at once fails the run. They need clang, which the set-up installs.
 if command -v clang++ >/dev/null; then

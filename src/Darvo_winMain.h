@@ -1087,6 +1087,18 @@ public:
     /// The help document's text: the other language's beside the program when that language is
     /// on and it can be read, else the built-in English one.
     QString fHelpFileRead();
+
+    // ---- Darvo_scrSave.cpp: the program's screen-saver hold ----
+
+    /// Holds the screen saver off from a file loaded until a reset or the end of the program.
+    /// Only the program calls it: the checker and the tests' windows leave the saver alone.
+    void fScrSaveHook();
+
+signals:
+    /// A title file was read into the grid (gWork): opened, or read again with other settings.
+    void sFileLoad();
+    /// A reset brought the display back to the start (fClearGrid, and fClearAll before an open).
+    void sFileRese();
 };
 
 #endif

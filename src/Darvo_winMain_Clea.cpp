@@ -62,4 +62,5 @@ void winMain::fClearRese(bool bFile) {
     }
     // The start row: the next step shows title 1 and the display stays empty.
     if (gGridShow) griText->setCurrentCell(0, 1);
+    emit sFileRese();
 }

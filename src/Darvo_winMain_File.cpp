@@ -19,6 +19,7 @@ void winMain::fFileReadType(const QByteArray* pByte) {
         fFileReadSrtx(pByte);
     else
         fFileRead(pByte);
+    if (gWork) emit sFileLoad();
 }
 
 void winMain::fFileDial() {

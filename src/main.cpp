@@ -1,16 +1,36 @@
 /**
- * @brief Entry function: the application object, its style, the main window and the event loop.
+ * @brief Entry function: the window system, the application object, its style, the main window,
+ * its screen-saver hold and the event loop.
  */
+#include "Darvo_deskPlat.h"
 #include "Darvo_oscCtrl.h"
 #include "Darvo_winMain.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    const QByteArray sWayl = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray sDisp = qgetenv("DISPLAY");
+    QByteArray sPlat = qgetenv("QT_QPA_PLATFORM");
+    // Qt's own -platform option names one too.
+    for (int i = 1; i + 1 < argc && sPlat.isEmpty(); ++i)
+        if (qstrcmp(argv[i], "-platform") == 0) sPlat = argv[i + 1];
+    if (fPlatNone(sWayl, sDisp, sPlat)) {
+        std::fprintf(stderr, "%s\n", kPlatNoneMess);
+        return 1;
+    }
+    const QByteArray sChoo = fPlatChoo(sWayl, sDisp, sPlat);
+    if (!sChoo.isEmpty()) qputenv("QT_QPA_PLATFORM", sChoo);
+
     QApplication qAppl(argc, argv);
+    // The desktop entry's name: the window's class under X11, its application id on Wayland.
+    QGuiApplication::setDesktopFileName("darvo");
     qAppl.setStyle(QStyleFactory::create("Fusion"));
     winMain wMain;
+    wMain.fScrSaveHook();
     wMain.show();
     // Show control, when asked for on the command line or kept on for this computer.
     oscCtrl::fOscStar(wMain, qAppl.arguments());
