@@ -217,11 +217,11 @@ public:
 
     // ---- Darvo_winMain_Lang.cpp: interface texts ----
 
-    int gLang = 0;         ///< 0 built-in English, 1 language file
-    QStringList gLangCode; ///< language table keys
-    QStringList gLangText; ///< language table texts
+    int gLang = 0;                       ///< 0 built-in English, 1 language file
+    QStringList gLangCode;               ///< language table keys
+    QStringList gLangText;               ///< language table texts
     QHash<QString, qsizetype> gLangLook; ///< each key's first entry in the table
-    QFile oLang;           ///< language file (declared only: it is read by path)
+    QFile oLang;                         ///< language file (declared only: it is read by path)
 
     /// Largest settings or language file read, bytes (one is about 7 KB); a bigger one is refused.
     static constexpr qint64 kConfByteMaxi = qint64(1) << 20;

@@ -157,7 +157,8 @@ int fConfAuto(int iRoom, int iPart) {
 /// A font family cut to kConfFamiMaxi characters, never in the middle of a character.
 QString fConfFamiCut(const QString& sFami) {
     if (sFami.size() <= winMain::kConfFamiMaxi) return sFami;
-    const qsizetype iKeep = winMain::kConfFamiMaxi - (sFami.at(winMain::kConfFamiMaxi - 1).isHighSurrogate() ? 1 : 0);
+    const qsizetype iKeep =
+        winMain::kConfFamiMaxi - (sFami.at(winMain::kConfFamiMaxi - 1).isHighSurrogate() ? 1 : 0);
     return sFami.left(iKeep);
 }
 

@@ -26,7 +26,8 @@ QString winMain::fLangFilePars(QIODevice& oDev, QStringList& sCode, QStringList&
     qsizetype iFrom = 0;
     QStringView sLine;
     // Header "[Name]": only its first 19 characters count, brackets dropped.
-    QString sName = fFileLineNext(sAll, iFrom, sLine) ? sLine.trimmed().left(19).trimmed().toString() : QString();
+    QString sName =
+        fFileLineNext(sAll, iFrom, sLine) ? sLine.trimmed().left(19).trimmed().toString() : QString();
     sName = sName.size() >= 2 ? sName.mid(1, sName.size() - 2) : QString();
 
     sCode.clear();

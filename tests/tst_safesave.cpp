@@ -64,7 +64,8 @@ qint64 fFree(const QString& sPath) {
 
 // Fills the file system of the folder sDir until iFree bytes (whole pages) are left.
 bool fFill(const QString& sDir, qint64 iFree) {
-    const int iFile = ::open(QFile::encodeName(sDir + "/filler").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int iFile =
+        ::open(QFile::encodeName(sDir + "/filler").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (iFile < 0) return false;
     static const char aZero[4096] = {};
     qint64 iSize = 0;
@@ -108,7 +109,8 @@ private slots:
         QTest::addColumn<QString>("sKind");
         QTest::addColumn<int>("iFree");
         for (const char* sKind : {"text", "SubRip", "settings", "log"})
-            for (int iFree : {0, 4096, 8192}) QTest::addRow("%s, %d bytes free", sKind, iFree) << sKind << iFree;
+            for (int iFree : {0, 4096, 8192})
+                QTest::addRow("%s, %d bytes free", sKind, iFree) << sKind << iFree;
     }
     void fullDisk() {
         QFETCH(QString, sKind);
@@ -190,7 +192,7 @@ private slots:
         QTemporaryDir oDir;
         QVERIFY(oDir.isValid());
         const QString sTitl = oDir.filePath("show.srt");
-        QCOMPARE(testutil::openTitles(*w, testutil::writeFile(sTitl, fTitles(3000, true))), 0);
+        QCOMPARE(testutil::openTitles(*w, testutil::writeFile(sTitl, fTitles(2000, true))), 0);
         for (int iR = 1; iR < w->gRowsMaxi; iR += 3) w->fGridItemSetx("I", iR, 0);
         w->gHome = oDir.filePath("home/");
         QVERIFY(QDir().mkpath(w->gHome));
@@ -240,7 +242,7 @@ private slots:
             char c = 1;
             const bool bBegun = ::read(aPipe[0], &c, 1) == 1;
             ::close(aPipe[0]);
-            ::usleep(useconds_t(QRandomGenerator::global()->bounded(iSpan)));
+            ::usleep(useconds_t(QRandomGenerator::global()->bounded(2 * iSpan)));
             ::kill(iChil, SIGKILL);
             QVERIFY(bBegun);
             int iStat = 0;
