@@ -193,7 +193,18 @@ private slots:
         QVERIFY(oDir.isValid());
         const QString sTitl = oDir.filePath("show.srt");
         QCOMPARE(testutil::openTitles(*w, testutil::writeFile(sTitl, fTitles(2000, true))), 0);
-        for (int iR = 1; iR < w->gRowsMaxi; iR += 3) w->fGridItemSetx("I", iR, 0);
+        // A log of some size: flags, and edits of long lines.
+        for (int iR = 1; iR < w->gRowsMaxi; ++iR) {
+            if (iR % 3 == 1) w->fGridItemSetx("I", iR, 0);
+            if (iR % 3 != 2) continue;
+            w->fGridItemSetx("E", iR, 0);
+            w->gEditTextRows << iR;
+            w->gEditTextColu << 3;
+            w->gEditTextLine << 0;
+            w->gEditTextOldx << QString(300, u'o');
+            w->gEditTextNewx << QString(300, u'n');
+            ++w->gGridModi;
+        }
         w->gHome = oDir.filePath("home/");
         QVERIFY(QDir().mkpath(w->gHome));
         w->gConf = 1;
@@ -202,6 +213,7 @@ private slots:
 
         const QString sSave = oDir.filePath("saved.srt");
         const QString aPath[3] = {sSave, w->gHome + "darvo.cfg", fFilePathBesi(sTitl, ".log")};
+        const char* aName[3] = {"title file", "settings", "log"};
         QByteArray aNew[3];
         QBuffer oBuff(&aNew[0]);
         oBuff.open(QIODevice::WriteOnly);
@@ -209,25 +221,25 @@ private slots:
         aNew[1] = w->fConfWritText().toUtf8();
         aNew[2] = w->fFileLogxText().toUtf8();
         const QByteArray aOld[3] = {"old titles\n", "old settings\n", "old log\n"};
-        const auto fSave = [&]() { return w->fFileWritSrtx(sSave) && w->fConfWrit() && w->fFileLogx(); };
-        // One of each in turn, from the kth on.
-        const auto fSaveFrom = [&](int k) {
-            for (int i = 0; i < 3; ++i) {
-                const int n = (k + i) % 3;
-                n == 0 ? w->fFileWritSrtx(sSave) : n == 1 ? w->fConfWrit() : w->fFileLogx();
-            }
+        const auto fSave = [&](int k) {
+            return k == 0 ? w->fFileWritSrtx(sSave) : k == 1 ? w->fConfWrit() : w->fFileLogx();
         };
 
-        QElapsedTimer oTime;
-        oTime.start();
-        QVERIFY(fSave());
-        const qint64 iSpan = qMax<qint64>(oTime.nsecsElapsed() / 1000, 1000);
-        for (int k = 0; k < 3; ++k) QCOMPARE(fRead(aPath[k]), aNew[k]);
+        // How long one save of each takes: the kills fall within the first few.
+        qint64 aSpan[3];
+        for (int k = 0; k < 3; ++k) {
+            QElapsedTimer oTime;
+            oTime.start();
+            QVERIFY(fSave(k));
+            aSpan[k] = qMax<qint64>(oTime.nsecsElapsed() / 1000, 100);
+            QCOMPARE(fRead(aPath[k]), aNew[k]);
+        }
 
         int aSeen[3][2] = {};
         for (int iRoun = 0; iRoun < 30; ++iRoun) {
-            for (int k = 0; k < 3; ++k) testutil::writeFile(aPath[k], aOld[k]);
-            // The child says when its saves begin; the kill falls within its first round of them.
+            const int k = iRoun % 3;
+            testutil::writeFile(aPath[k], aOld[k]);
+            // The child says when its saves begin.
             int aPipe[2];
             QCOMPARE(::pipe(aPipe), 0);
             const pid_t iChil = ::fork();
@@ -236,31 +248,32 @@ private slots:
                 ::close(aPipe[0]);
                 const char c = 0;
                 if (::write(aPipe[1], &c, 1) != 1) ::_exit(1);
-                for (;;) fSaveFrom(iRoun % 3);
+                for (;;) fSave(k);
             }
             ::close(aPipe[1]);
             char c = 1;
             const bool bBegun = ::read(aPipe[0], &c, 1) == 1;
             ::close(aPipe[0]);
-            ::usleep(useconds_t(QRandomGenerator::global()->bounded(2 * iSpan)));
+            ::usleep(useconds_t(QRandomGenerator::global()->bounded(3 * aSpan[k])));
             ::kill(iChil, SIGKILL);
-            QVERIFY(bBegun);
             int iStat = 0;
             QCOMPARE(::waitpid(iChil, &iStat, 0), iChil);
+            QVERIFY(bBegun);
             QVERIFY(WIFSIGNALED(iStat) && WTERMSIG(iStat) == SIGKILL);
-            for (int k = 0; k < 3; ++k) {
-                const QByteArray aFile = fRead(aPath[k]);
-                QVERIFY2(aFile == aOld[k] || aFile == aNew[k],
-                         qPrintable(QString("round %1: %2 is %3 bytes, neither old nor new")
-                                        .arg(iRoun)
-                                        .arg(aPath[k])
-                                        .arg(aFile.size())));
-                ++aSeen[k][aFile == aNew[k]];
-            }
+            const QByteArray aFile = fRead(aPath[k]);
+            QVERIFY2(aFile == aOld[k] || aFile == aNew[k],
+                     qPrintable(QString("round %1: the %2 is %3 bytes, neither the old %4 nor the new %5")
+                                    .arg(iRoun)
+                                    .arg(aName[k])
+                                    .arg(aFile.size())
+                                    .arg(aOld[k].size())
+                                    .arg(aNew[k].size())));
+            ++aSeen[k][aFile == aNew[k]];
         }
-        qInfo("one save of each took %lld us; rounds that left old / new: titles %d / %d, settings %d / %d, "
-              "log %d / %d",
-              iSpan, aSeen[0][0], aSeen[0][1], aSeen[1][0], aSeen[1][1], aSeen[2][0], aSeen[2][1]);
+        qInfo("one save takes %lld / %lld / %lld us; rounds that left the old / the new title file %d / %d, "
+              "settings %d / %d, log %d / %d",
+              aSpan[0], aSpan[1], aSpan[2], aSeen[0][0], aSeen[0][1], aSeen[1][0], aSeen[1][1], aSeen[2][0],
+              aSeen[2][1]);
     }
 };
 
