@@ -76,7 +76,10 @@ class TestLang : public testutil::TestCase {
     }
 
 protected:
-    void fClean() override { QFile::remove(oWork.filePath("Darvo_Lang.txt")); }
+    void fClean() override {
+        QFile::remove(oWork.filePath("Darvo_Lang.txt"));
+        QDir(oWork.path()).rmdir("Darvo_Lang.txt");
+    }
 
 private slots:
     void initTestCase() {
@@ -235,8 +238,6 @@ private slots:
         w.fLangFileRead();
         QCOMPARE(testutil::lastModalText(), "Can't read file:\n./Darvo_Lang.txt\n" + sWhy);
         QCOMPARE(w.fL("butOkOk"), QString("OK"));
-        QFile::remove(sPath);
-        QDir(oWork.path()).rmdir("Darvo_Lang.txt");
     }
 
     // Its lines end as a title file's may.
