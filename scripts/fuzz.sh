@@ -33,7 +33,7 @@ for name in "${names[@]}"; do
     # The help harness also starts from the shipped documents themselves.
     extra=()
     [ "$name" = help ] && extra=("$root/Help")
-    opts=(-dict="$seeds/$name.dict" -max_len=4096 -timeout=20 -rss_limit_mb=4096
+    opts=(-dict="$seeds/$name.dict" -max_len=65536 -timeout=20 -rss_limit_mb=4096
           -artifact_prefix="$build/crash/$name-" -print_final_stats=1)
     echo "fuzz_$name: replaying tests/fuzz/$name"
     if ! "$harness" "${opts[@]}" -runs=0 "$seeds/$name" "${extra[@]}" >"$build/fuzz_$name.log" 2>&1; then

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -216,17 +217,21 @@ public:
 
     // ---- Darvo_winMain_Lang.cpp: interface texts ----
 
-    int gLang = 0;         ///< 0 built-in English, 1 language file
-    QStringList gLangCode; ///< language table keys
-    QStringList gLangText; ///< language table texts
-    QFile oLang;           ///< language file
+    int gLang = 0;                       ///< 0 built-in English, 1 language file
+    QStringList gLangCode;               ///< language table keys
+    QStringList gLangText;               ///< language table texts
+    QHash<QString, qsizetype> gLangLook; ///< each key's first entry in the table
+    QFile oLang;                         ///< language file (declared only: it is read by path)
+
+    /// Largest settings or language file read, bytes (one is about 7 KB); a bigger one is refused.
+    static constexpr qint64 kConfByteMaxi = qint64(1) << 20;
 
     /// Text of a language key, or the key itself when the table has none.
     QString fL(const QString& sKey) const;
     /// Fills the table from the file chosen by gLang; on failure tells the operator and keeps the old table.
     void fLangFileRead();
     /// Reads a language file's header and entries from oDev into sCode and sText (emptied first);
-    /// returns the language name of the header.
+    /// returns the language name of the header. Lines end at LF, CR LF or a lone CR.
     static QString fLangFilePars(QIODevice& oDev, QStringList& sCode, QStringList& sText);
     /// (slot) Takes the language choice, reads its file and labels the interface again.
     void fLAll();
@@ -257,6 +262,8 @@ public:
     /// Reads the bytes of sFile into aByte (empty on failure); why it cannot be read, empty when
     /// it was. Only a regular file of at most kFileByteMaxi bytes is read.
     QString fFileBytes(const QString& sFile, QByteArray& aByte);
+    /// The same for a file of at most iMaxi bytes; sSize says why a larger one is refused.
+    QString fFileBytes(const QString& sFile, QByteArray& aByte, qint64 iMaxi, const QString& sSize);
     /// The file gFile is not read: gFileFail = sWhy, and the operator is told "Can't read file:".
     void fFileRefu(const QString& sWhy);
     /// Sets gFileEnco and gFileEncoName for the named file.
@@ -821,7 +828,7 @@ public:
 
     // ---- Darvo_winMain_Writ.cpp: writing title files and the log ----
 
-    QFile oFlog; ///< log file
+    QFile oFlog; ///< log file (declared only: it is written by path)
 
     /// (slot) The grid bar's save button: asks for a name and writes the file in the loaded type.
     void fGridSave();
@@ -837,12 +844,13 @@ public:
     /// stop at, in the message the operator sees; empty when every title would read back.
     QString fFileWritStop() const;
     /// Writes the log of the loaded file: problems, flags and edits; nothing when there is none.
-    void fFileLogx();
+    /// False when it could not be written (the operator is told why; an old log stays whole).
+    bool fFileLogx();
     /// The text fFileLogx writes, one record a line ended by LF; empty when there is nothing to
     /// record or no file is loaded.
     QString fFileLogxText() const;
-    /// Opens the log file for writing unless it is open already.
-    bool fFlogOpen();
+    /// Tells the operator that sFile could not be written, and the system's reason sWhy.
+    void fFileWritFail(const QString& sFile, const QString& sWhy);
     /// Records of the run's show control, added at the end of the log; empty: none.
     std::function<QString()> gFlogMore;
 
@@ -890,15 +898,19 @@ public:
     void fConfReadData(const QByteArray& aByte);
     /// Applies one setting with its check; the key tables of the settings format are its whole behaviour.
     objConfTake fConfConf(const QString& pVari, const QString& pValu);
-    /// A font family value: "?" is the application's family.
+    /// Longest font family read from a settings file, characters; a longer one is cut.
+    static constexpr int kConfFamiMaxi = 255;
+    /// A font family value: "?" is the application's family; cut to kConfFamiMaxi characters.
     QString fConfFami(const QString& sValu);
     /// Spreads the settings just read over the windows.
     void fConfSprd();
     /// The value of a key as the writer writes it (a line key from its own record); empty for no key.
     QString fConfValu(const QString& sKey) const;
     /// Writes the settings to the destination named by gConf: 1 general, 2 the loaded title file's own.
-    /// The existence flags and "Settings saved." follow only a write that really replaced the file.
-    void fConfWrit();
+    /// The existence flags and "Settings saved." follow only a write that really replaced the file;
+    /// false when the file could not be written (the operator is told why, the old file stays whole)
+    /// or there is no destination.
+    bool fConfWrit();
     /// The whole text fConfWrit writes, lines ended by LF.
     QString fConfWritText() const;
     /// The 17 lines of block iR (1 to 4); lines the open file does not use get the "All lines" record.

@@ -4,6 +4,7 @@
 #include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
+#include "Darvo_fileSave.h"
 #include "Darvo_fileText.h"
 #include "Darvo_winMain.h"
 
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include <cmath>
@@ -154,6 +154,14 @@ int fConfAuto(int iRoom, int iPart) {
     return qMax(0, iRoom / iPart);
 }
 
+/// A font family cut to kConfFamiMaxi characters, never in the middle of a character.
+QString fConfFamiCut(const QString& sFami) {
+    if (sFami.size() <= winMain::kConfFamiMaxi) return sFami;
+    const qsizetype iKeep =
+        winMain::kConfFamiMaxi - (sFami.at(winMain::kConfFamiMaxi - 1).isHighSurrogate() ? 1 : 0);
+    return sFami.left(iKeep);
+}
+
 /// A colour value: exactly "#" and six hexadecimal digits, else the fallback.
 QString fConfColo(const QString& sValu, const QString& sBack) {
     return sValu.size() == 7 && sValu[0] == u'#' && QColor(sValu).isValid() ? sValu : sBack;
@@ -241,10 +249,17 @@ QString winMain::fConfReadFile(const QString& sPath) {
     gConfWarn = false;
     QByteArray aByte;
     // A settings file is only read when it is a regular file of sane size: a pipe would never end.
-    const QString sFail = sPath.isEmpty() ? fL("FileProbKindMess") : fFileBytes(sPath, aByte);
-    if (!sFail.isEmpty()) return sFail;
-    fConfReadData(aByte);
-    return QString();
+    const QString sSize = fL("FileProbSizeSmal");
+    const QString sFail =
+        sPath.isEmpty() ? fL("FileProbKindMess") : fFileBytes(sPath, aByte, kConfByteMaxi, sSize);
+    if (sFail.isEmpty()) {
+        fConfReadData(aByte);
+        return sFail;
+    }
+    // A missing file is the usual case of no settings; one the guard refuses is named.
+    if (!sPath.isEmpty() && (sFail == sSize || sFail == fL("FileProbKindMess")))
+        fMessShow(fL("FileProbWarnMess") + QString("|%1|%2").arg(sPath, sFail), fL("butOkOk"));
+    return sFail;
 }
 
 void winMain::fConfReadData(const QByteArray& aByte) {
@@ -252,18 +267,24 @@ void winMain::fConfReadData(const QByteArray& aByte) {
     gConfWarn = false;
     QString sText = QString::fromUtf8(aByte);
     if (sText.startsWith(QChar(0xFEFF))) sText.remove(0, 1);
-    const QStringList sLine = sText.split(u'\n');
-    for (int iLine = 0; iLine < sLine.size(); ++iLine) {
-        const QString sTidy = fFileLineForm(sLine[iLine], false);
+    // Lines end as a title file's may: LF, CR LF or a lone CR.
+    qsizetype iFrom = 0;
+    QStringView sLine;
+    for (int iLine = 0; fFileLineNext(sText, iFrom, sLine); ++iLine) {
+        const QString sTidy = fFileLineForm(sLine.toString(), false);
         if (sTidy.isEmpty()) continue;
         const QString sNote = QString("line %1: ").arg(iLine + 1);
-        if (!sTidy.contains(u'=')) {
+        const qsizetype iEqua = sTidy.indexOf(u'=');
+        if (iEqua < 0) {
             if (!sTidy.startsWith(u'\'')) gConfNote << sNote + sTidy.left(40) + ": no '=', skipped";
             continue;
         }
-        const QStringList sPart = sTidy.split(u'=');
-        const QString sKey = sPart[0].trimmed();
-        const QString sValu = sPart[1].split(u'\'').first().trimmed();
+        // The value lies between the first "=" and the next, cut at the first apostrophe.
+        const QString sKey = sTidy.left(iEqua).trimmed();
+        const qsizetype iNext = sTidy.indexOf(u'=', iEqua + 1);
+        QStringView sRest = QStringView(sTidy).mid(iEqua + 1, iNext < 0 ? -1 : iNext - iEqua - 1);
+        const qsizetype iApos = sRest.indexOf(u'\'');
+        const QString sValu = (iApos < 0 ? sRest : sRest.left(iApos)).trimmed().toString();
         const objConfTake eTake = fConfConf(sKey, sValu);
         const QString sSaid = sNote + sKey + "=" + sValu;
         if (eTake == objConfTake::Ignore) {
@@ -285,9 +306,10 @@ void winMain::fConfReadData(const QByteArray& aByte) {
 QString winMain::fConfFami(const QString& sValu) {
     if (sValu == QLatin1String("?")) return gSystFontFami;
     // The line's tidying is one pass; done until it stays put, the family written reads back the same.
-    QString sFami = sValu;
+    // No family is longer than kConfFamiMaxi: a longer one only slows every drawing of a title.
+    QString sFami = fConfFamiCut(sValu);
     for (int i = 0; i < 64; ++i) {
-        const QString sNext = fFileLineForm(sFami, false);
+        const QString sNext = fConfFamiCut(fFileLineForm(sFami, false));
         if (sNext == sFami) break;
         sFami = sNext;
     }
@@ -508,22 +530,23 @@ QString winMain::fConfWritText() const {
     return sText;
 }
 
-void winMain::fConfWrit() {
+bool winMain::fConfWrit() {
     QString sPath;
     if (gConf == 1) sPath = fConfPath(1);
     // Without a loaded title file there is no file to keep settings beside.
     if (gConf == 2 && gWork) sPath = fConfPath(2);
     fSettAdapt();
-    if (sPath.isEmpty()) return;
+    if (sPath.isEmpty()) return false;
 
-    QSaveFile oSave(sPath);
-    if (!oSave.open(QIODevice::WriteOnly | QIODevice::Text)) return;
-    oSave.write(fConfWritText().toUtf8());
-    // The old file stays whole unless the new one was written to the end.
-    if (!oSave.commit()) return;
+    const QString sWhy = fFileSave(sPath, fConfWritText().toUtf8());
+    if (!sWhy.isEmpty()) {
+        fFileWritFail(sPath, sWhy);
+        return false;
+    }
     (gConf == 1 ? gSettGene : gSettFile) = true;
     fSettAdapt();
     fMessShow(fL("msgConfWriteDone"), fL("butOkOk"));
+    return true;
 }
 
 // ---- the settings question ----

@@ -97,12 +97,16 @@ void winMain::fFileConf() {
 // ---- the bytes of a title file, encoding and line count ----
 
 QString winMain::fFileBytes(const QString& sFile, QByteArray& aByte) {
+    return fFileBytes(sFile, aByte, kFileByteMaxi, fL("FileProbSizeMess"));
+}
+
+QString winMain::fFileBytes(const QString& sFile, QByteArray& aByte, qint64 iMaxi, const QString& sSize) {
     aByte.clear();
     // A FIFO would block the open and a device never ends: only a regular file (a link is
     // followed) is read. A missing file goes on to the open, which names the system's reason.
     const QFileInfo oInfo(sFile);
     if (oInfo.exists() && !oInfo.isFile()) return fL("FileProbKindMess");
-    if (oInfo.size() > kFileByteMaxi) return fL("FileProbSizeMess");
+    if (oInfo.size() > iMaxi) return sSize;
     QFile oProb(sFile);
     if (!oProb.open(QIODevice::ReadOnly)) return oProb.errorString();
     // The size is checked again while reading: a file may grow, and some report no size at all.
@@ -115,9 +119,9 @@ QString winMain::fFileBytes(const QString& sFile, QByteArray& aByte) {
             return oProb.errorString();
         }
         if (iRead == 0) break;
-        if (aByte.size() + iRead > kFileByteMaxi) {
+        if (aByte.size() + iRead > iMaxi) {
             QByteArray().swap(aByte);
-            return fL("FileProbSizeMess");
+            return sSize;
         }
         aByte.append(aPiec, iRead);
     }

@@ -4,9 +4,11 @@
 #include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
+#include "Darvo_fileText.h"
 #include "Darvo_winMain.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
@@ -14,23 +16,28 @@
 #include <utility>
 
 QString winMain::fL(const QString& sKey) const {
-    const int iPos = gLangCode.indexOf(sKey);
-    return iPos >= 0 && iPos < gLangText.size() ? gLangText.at(iPos) : sKey;
+    const auto it = gLangLook.constFind(sKey);
+    return it != gLangLook.cend() && *it < gLangText.size() ? gLangText.at(*it) : sKey;
 }
 
 QString winMain::fLangFilePars(QIODevice& oDev, QStringList& sCode, QStringList& sText) {
+    // Its lines end as a title file's may: LF, CR LF or a lone CR.
+    const QString sAll = QString::fromUtf8(oDev.readAll());
+    qsizetype iFrom = 0;
+    QStringView sLine;
     // Header "[Name]": only its first 19 characters count, brackets dropped.
-    QString sName = QString::fromUtf8(oDev.readLine()).trimmed().left(19).trimmed();
+    QString sName =
+        fFileLineNext(sAll, iFrom, sLine) ? sLine.trimmed().left(19).trimmed().toString() : QString();
     sName = sName.size() >= 2 ? sName.mid(1, sName.size() - 2) : QString();
 
     sCode.clear();
     sText.clear();
     // Fixed columns: the key in 0 to 18, a separator, the text from 20 on.
-    while (!oDev.atEnd()) {
-        const QString sLine = QString::fromUtf8(oDev.readLine()).trimmed();
-        if (sLine.isEmpty()) continue;
-        sCode << sLine.left(19).trimmed();
-        sText << sLine.mid(20, 99).trimmed();
+    while (fFileLineNext(sAll, iFrom, sLine)) {
+        const QStringView sTidy = sLine.trimmed();
+        if (sTidy.isEmpty()) continue;
+        sCode << sTidy.left(19).trimmed().toString();
+        sText << sTidy.mid(qMin<qsizetype>(20, sTidy.size())).left(99).trimmed().toString();
     }
     return sName;
 }
@@ -38,13 +45,20 @@ QString winMain::fLangFilePars(QIODevice& oDev, QStringList& sCode, QStringList&
 void winMain::fLangFileRead() {
     const QString sName =
         gLang == 1 ? QStringLiteral("./Darvo_Lang.txt") : QStringLiteral(":/Help/Darvo_Lang_En.txt");
-    oLang.setFileName(sName);
-    if (!oLang.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        fMessShow(fL("FileProbWarnMess") + QString("|%1|%2").arg(sName, oLang.errorString()), fL("butOkOk"));
+    // Read before the show can start: a pipe would hang it, a device never ends.
+    QByteArray aByte;
+    const QString sWhy = fFileBytes(sName, aByte, kConfByteMaxi, fL("FileProbSizeSmal"));
+    if (!sWhy.isEmpty()) {
+        fMessShow(fL("FileProbWarnMess") + QString("|%1|%2").arg(sName, sWhy), fL("butOkOk"));
         return;
     }
-    fLangFilePars(oLang, gLangCode, gLangText);
-    oLang.close();
+    QBuffer oBuff(&aByte);
+    oBuff.open(QIODevice::ReadOnly);
+    fLangFilePars(oBuff, gLangCode, gLangText);
+    // Every interface text is looked up by key: the first entry of a key wins.
+    gLangLook.clear();
+    gLangLook.reserve(gLangCode.size());
+    for (qsizetype i = gLangCode.size() - 1; i >= 0; --i) gLangLook.insert(gLangCode[i], i);
 }
 
 void winMain::fLAll() {

@@ -153,8 +153,9 @@ void winMain::fRowsAdapt() {
         iLow = n;
     }
     if (iLow > 0) {
+        // Down to the lowest shown line; a line's left (its x) has no say in the height.
         const objRows& oLow = fRowsLine(iLow);
-        fraRows->iH = oLow.y + oLow.heig - objRow1.x;
+        fraRows->iH = oLow.y + oLow.heig;
     } else {
         fraRows->iH = objRow1.heig;
     }
@@ -189,7 +190,7 @@ void winMain::fRowsFram() {
 void winMain::fRowsFramInit() {
     if (gConf != 0) return;
     fraRows->iW = gFileMaxiLeng[0];
-    fraRows->iH = objRow4.y + objRow4.heig - objRow1.x;
+    fraRows->iH = objRow4.y + objRow4.heig;
     fraRows->iX = gRowsHcen - fraRows->iW / 2;
     fraRows->iY = gRowsVcen - fraRows->iH / 2;
     fRowsFramPosi();

@@ -2,11 +2,11 @@
  * @brief Title files: writing the grid back as a title file after edits, and the log file.
  */
 #include "Darvo_diaGrid.h"
+#include "Darvo_fileSave.h"
 #include "Darvo_fileText.h"
 #include "Darvo_winMain.h"
 
 #include <QFileDialog>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -32,16 +32,12 @@ bool fWritFile(winMain& w, const QString& sFile, bool bSrtx) {
             return false;
         }
     }
-    QSaveFile oSave(sFile);
-    if (oSave.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        w.fFileWritDevi(oSave, bSrtx);
-        if (oSave.commit()) {
-            w.gGridSave = false;
-            return true;
-        }
+    const QString sWhy = fFileSave(sFile, [&](QIODevice& oDevi) { w.fFileWritDevi(oDevi, bSrtx); });
+    if (sWhy.isEmpty()) {
+        w.gGridSave = false;
+        return true;
     }
-    w.fMessShow(w.fL("FileProbWritMess") + QString("|%1|%2").arg(sFile, oSave.errorString()),
-                w.fL("butOkOk"));
+    w.fFileWritFail(sFile, sWhy);
     return false;
 }
 
@@ -123,11 +119,15 @@ QString winMain::fFileWritStop() const {
 
 // ---- the log ----
 
-void winMain::fFileLogx() {
+bool winMain::fFileLogx() {
     const QString sLog = fFileLogxText();
-    if (sLog.isEmpty() || !fFlogOpen()) return;
-    oFlog.write(sLog.toUtf8());
-    oFlog.close();
+    if (sLog.isEmpty()) return true;
+    // An old log stays whole until the new one is: a full disk or a kill leaves the last record.
+    const QString sPath = fFilePathBesi(gFile, ".log");
+    const QString sWhy = fFileSave(sPath, sLog.toUtf8());
+    if (sWhy.isEmpty()) return true;
+    fFileWritFail(sPath, sWhy);
+    return false;
 }
 
 QString winMain::fFileLogxText() const {
@@ -161,8 +161,6 @@ QString winMain::fFileLogxText() const {
     return sLog;
 }
 
-bool winMain::fFlogOpen() {
-    if (oFlog.isOpen()) return true;
-    oFlog.setFileName(fFilePathBesi(gFile, ".log"));
-    return oFlog.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+void winMain::fFileWritFail(const QString& sFile, const QString& sWhy) {
+    fMessShow(fL("FileProbWritMess") + QString("|%1|%2").arg(sFile, sWhy), fL("butOkOk"));
 }

@@ -201,18 +201,75 @@ private slots:
         QVERIFY(w->bI);
     }
 
+    // A file that is not there changes nothing without a word; one that is there but refused (not
+    // a regular file, larger than 1 MiB: a settings file is about 7 KB) is named to the operator.
     void unreadableChangesNothing_data() {
         QTest::addColumn<QString>("sPath");
-        QTest::newRow("missing") << QString("/nonexistent/darvo.cfg");
-        QTest::newRow("a folder") << QDir::tempPath();
-        QTest::newRow("no path") << QString();
+        QTest::addColumn<QString>("sBox");
+        QTest::newRow("missing") << QString("/nonexistent/darvo.cfg") << QString();
+        QTest::newRow("no path") << QString() << QString();
+        QTest::newRow("a folder") << QDir::tempPath() << "Not a regular file (a folder, a device or a pipe).";
+        QTest::newRow("a device") << QString("/dev/zero")
+                                  << "Not a regular file (a folder, a device or a pipe).";
+        QTest::newRow("larger than 1 MiB") << QString("large") << "The file is larger than 1 MiB.";
     }
     void unreadableChangesNothing() {
         QFETCH(QString, sPath);
+        QFETCH(QString, sBox);
+        if (sPath == "large") {
+            QByteArray aByte;
+            while (aByte.size() <= (1 << 20)) aByte += "Row1Heig=44\n";
+            sPath = testutil::writeFile(tmpDir.filePath("large.cfg"), aByte);
+        }
         const QString sBefore = w->fConfWritText();
         w->gConf = 1;
+        if (!sBox.isEmpty()) testutil::answerModal("OK");
         QVERIFY(!w->fConfReadFile(sPath).isEmpty());
         QCOMPARE(w->fConfWritText(), sBefore);
+        if (!sBox.isEmpty()) QCOMPARE(testutil::lastModalText(), "Can't read file:\n" + sPath + "\n" + sBox);
+    }
+
+    // Lines end as a title file's may; a file of lone CRs is read line by line, not as one.
+    void lineEnds_data() {
+        QTest::addColumn<QByteArray>("aEnd");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("CR only") << QByteArray("\r");
+        QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+    }
+    void lineEnds() {
+        QFETCH(QByteArray, aEnd);
+        w->gConf = 1;
+        const QByteArray aByte = "Row1Heig=44   ' a comment" + aEnd + "Row2Heig=45" + aEnd + aEnd +
+                                 "WindBack=#102030" + aEnd + "Grid-W=700";
+        QCOMPARE(w->fConfReadFile(testutil::writeFile(tmpDir.filePath("ends.cfg"), aByte)), QString());
+        QCOMPARE(w->objRow1.heig, 44);
+        QCOMPARE(w->objRow2.heig, 45);
+        QCOMPARE(w->gWindBack, QString("#102030"));
+        QCOMPARE(w->diaGrid->iW, 700);
+        QVERIFY2(!w->gConfWarn, qPrintable(w->gConfNote.join('\n')));
+    }
+
+    // A font family is cut to 255 characters when read (never inside a character), and what is
+    // kept writes and reads back the same.
+    void longFamilyIsCut_data() {
+        QTest::addColumn<QString>("sFami");
+        QTest::addColumn<QString>("sKept");
+        QTest::newRow("255 kept whole") << QString(255, u'a') << QString(255, u'a');
+        QTest::newRow("300 cut to 255") << QString(300, u'b') << QString(255, u'b');
+        QTest::newRow("a character across the cut")
+            << QString(254, u'c') + QString::fromUtf8("\xf0\x9f\x98\x80") + "cc" << QString(254, u'c');
+    }
+    void longFamilyIsCut() {
+        QFETCH(QString, sFami);
+        QFETCH(QString, sKept);
+        fReadLines(*w, {"Row1FontName=" + sFami, "GridFontFami=" + sFami}, 1);
+        QCOMPARE(w->objRow1.font.family(), sKept);
+        QCOMPARE(w->gGridFont.family(), sKept);
+        const QString sText = w->fConfWritText();
+        w->fConfReadData(sText.toUtf8());
+        QVERIFY2(!w->gConfWarn, qPrintable(w->gConfNote.join('\n')));
+        QCOMPARE(w->fConfWritText(), sText);
     }
 
     // Whatever a file holds, what is read writes and reads back to the same settings.
@@ -308,20 +365,35 @@ private slots:
         QVERIFY(sFile.contains("Row3Show=true "));
     }
 
-    // No file, no message, no flag: the folder is missing, or no title file is loaded.
-    void failedWritesStaySilent() {
-        QTemporaryDir tmpDir;
-        w->gHome = tmpDir.filePath("missing/");
+    // Settings that cannot be written are never said to be saved: the operator reads why, and
+    // what was there stays. Without a title file there is nothing to write beside, and no word.
+    void failedWritesAreReported_data() {
+        QTest::addColumn<QString>("sCase");
+        QTest::newRow("the folder is missing") << "missing";
+        QTest::newRow("a folder in place of the file") << "folder";
+    }
+    void failedWritesAreReported() {
+        QFETCH(QString, sCase);
+        QTemporaryDir oDir;
+        w->gHome = oDir.filePath(sCase == "missing" ? "missing/" : "home/");
+        if (sCase == "folder") QVERIFY(QDir().mkpath(w->gHome + "darvo.cfg"));
         w->gConf = 1;
-        w->fConfWrit();
+        testutil::answerModal("OK");
+        QVERIFY(!w->fConfWrit());
+        const QStringList sText = testutil::lastModalText().split('\n');
+        QCOMPARE(sText.value(0), QString("Can't write file:"));
+        QCOMPARE(sText.value(1), w->gHome + "darvo.cfg");
+        QVERIFY2(!sText.value(2).isEmpty(), qPrintable(testutil::lastModalText()));
         QVERIFY(!w->gSettGene);
+        QCOMPARE(QFileInfo(w->gHome + "darvo.cfg").isDir(), sCase == "folder");
+
         w->gConf = 2;
         const QString sCwd = QDir::currentPath();
-        QDir::setCurrent(tmpDir.path());
-        w->fConfWrit();
+        QDir::setCurrent(oDir.path());
+        QVERIFY(!w->fConfWrit());
         QDir::setCurrent(sCwd);
         QVERIFY(!w->gSettFile);
-        QCOMPARE(QDir(tmpDir.path()).entryList(QStringList{"*.cfg"}), QStringList());
+        QCOMPARE(QDir(oDir.path()).entryList(QStringList{"*.cfg"}), QStringList());
     }
 
     void perFilePath_data() {

@@ -158,6 +158,30 @@ private slots:
         QCOMPARE(w->butRowsCent->pos(), qCent - QPoint(8, 8));
     }
 
+    // A left of line 1 read from a settings file takes nothing from the display's height: the
+    // display keeps its lines' height, projects the title, and its settings read back unchanged.
+    void leftOfLineOneKeepsTheHeight() {
+        QVERIFY(fActivate());
+        const QString sGene = w->gHome + "darvo.cfg";
+        testutil::writeFile(sGene, "Row1-X=300\n");
+        testutil::answerSettings("radConfGene");
+        const bool bOpen =
+            w->fFileOpen(testutil::writeTitles("left.txt", {{"A title to see", "its second line"}}));
+        QFile::remove(sGene);
+        QVERIFY(bOpen);
+        QCOMPARE(w->gConf, 1);
+        QCOMPARE(w->objRow1.x, 300);
+        QCOMPARE(w->fraRows->height(), w->objRow2.y + w->objRow2.heig);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
+        QTest::keyClick(w->griText, Qt::Key_Down);
+        QCOMPARE(w->objRow1.text, QString("A title to see"));
+        const QImage img = w->fraRows->grab().toImage();
+        QVERIFY(fCount(img, [](QRgb r) { return qGray(r) > 128; }) > 0);
+        // Every key written reads back as it was written.
+        w->fConfReadData(w->fConfWritText().toUtf8());
+        QVERIFY2(!w->gConfWarn, qPrintable(w->gConfNote.join('\n')));
+    }
+
     void settingsFileKeepsCorner() {
         w->gConf = 1;
         w->fraRows->iX = 300;

@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct LangTable {
@@ -74,7 +76,10 @@ class TestLang : public testutil::TestCase {
     }
 
 protected:
-    void fClean() override { QFile::remove(oWork.filePath("Darvo_Lang.txt")); }
+    void fClean() override {
+        QFile::remove(oWork.filePath("Darvo_Lang.txt"));
+        QDir(oWork.path()).rmdir("Darvo_Lang.txt");
+    }
 
 private slots:
     void initTestCase() {
@@ -194,6 +199,67 @@ private slots:
         QVERIFY(!sLines[2].isEmpty());
         QCOMPARE(w.gLangCode, sCode);
         QCOMPARE(w.fL("butOkOk"), QString("OK"));
+    }
+
+    // A language file is read only when it is a regular file of at most 1 MiB: a pipe would hold
+    // the program before the show, a device never ends. Otherwise the operator is told, and the
+    // table in force (at start-up the built-in English) stays.
+    void unsafeFileIsRefused_data() {
+        QTest::addColumn<QString>("sKind");
+        QTest::addColumn<QString>("sWhy");
+        QTest::newRow("a pipe") << "pipe"
+                                << "Not a regular file (a folder, a device or a pipe).";
+        QTest::newRow("a device that never ends") << "device"
+                                                  << "Not a regular file (a folder, a device or a pipe).";
+        QTest::newRow("a folder") << "folder"
+                                  << "Not a regular file (a folder, a device or a pipe).";
+        QTest::newRow("larger than 1 MiB") << "large"
+                                           << "The file is larger than 1 MiB.";
+    }
+    void unsafeFileIsRefused() {
+        QFETCH(QString, sKind);
+        QFETCH(QString, sWhy);
+        const QString sPath = oWork.filePath("Darvo_Lang.txt");
+        if (sKind == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(sPath).constData(), 0644), 0);
+        } else if (sKind == "device") {
+            QVERIFY(QFile::link("/dev/zero", sPath));
+        } else if (sKind == "folder") {
+            QVERIFY(QDir(oWork.path()).mkdir("Darvo_Lang.txt"));
+        } else {
+            QByteArray aData = "[Testish]\n";
+            while (aData.size() <= (1 << 20)) aData += fEntry("butOkOk", "Okay");
+            fWriteOther(aData);
+        }
+        winMain w;
+        w.show();
+        w.gLang = 1;
+        testutil::answerModal("OK");
+        w.fLangFileRead();
+        QCOMPARE(testutil::lastModalText(), "Can't read file:\n./Darvo_Lang.txt\n" + sWhy);
+        QCOMPARE(w.fL("butOkOk"), QString("OK"));
+    }
+
+    // Its lines end as a title file's may.
+    void lineEnds_data() {
+        QTest::addColumn<QByteArray>("aEnd");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("CR only") << QByteArray("\r");
+        QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+    }
+    void lineEnds() {
+        QFETCH(QByteArray, aEnd);
+        fWriteOther("[Testish]" + aEnd + fEntry("butOkOk", "Okay").replace("\n", aEnd) +
+                    fEntry("butYeYe", "Yep").replace("\n", aEnd) + aEnd +
+                    fEntry("butNoNo", "Nope").chopped(1));
+        winMain w;
+        w.gLang = 1;
+        w.fLangFileRead();
+        QCOMPARE(w.gLangCode, (QStringList{"butOkOk", "butYeYe", "butNoNo"}));
+        QCOMPARE(w.fL("butOkOk"), QString("Okay"));
+        QCOMPARE(w.fL("butYeYe"), QString("Yep"));
+        QCOMPARE(w.fL("butNoNo"), QString("Nope"));
     }
 
     void switchingRelabelsAndSharesTheTable() {

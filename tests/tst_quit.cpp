@@ -84,6 +84,7 @@ protected:
     }
     void fClean() override {
         QFile::remove(sGene);
+        QDir(sGene).removeRecursively();
         for (const char* sName : {"quit.txt", "quit.cfg", "quit.log"})
             QFile::remove(testutil::scratchPath(sName));
         WindowCase::fClean();
@@ -196,6 +197,20 @@ private slots:
         QCOMPARE(sBoxes, iConf == 0 ? QStringList() : QStringList{"Settings saved."});
         QCOMPARE(w->gConf, iConf == 0 ? iConfWas : iConf);
         if (iConf != 0) QVERIFY(fReadAll(iConf == 1 ? sGene : sFile).contains("\nWindBack=#000000 "));
+    }
+
+    // Settings that cannot be written are named before the run ends, and never said to be saved.
+    void settingsNotWrittenAreNamed() {
+        QVERIFY(QDir().mkpath(sGene));
+        fQuit([&]() { w->radExitSavG->click(); }, true);
+        QCOMPARE(iQuit, 1);
+        QCOMPARE(sBoxes.size(), 1);
+        const QStringList sText = sBoxes.value(0).split('\n');
+        QCOMPARE(sText.value(0), QString("Can't write file:"));
+        QCOMPARE(sText.value(1), sGene);
+        QVERIFY2(!sText.value(2).isEmpty(), qPrintable(sBoxes.value(0)));
+        QVERIFY(QFileInfo(sGene).isDir());
+        QVERIFY(!w->gSettGene);
     }
 
     // What the operator marked during the show is in the log beside the title file once the run

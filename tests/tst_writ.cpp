@@ -435,12 +435,18 @@ private slots:
         QCOMPARE(QDir(pTemp->path()).entryList(QDir::Files), QStringList{"show.txt"});
     }
 
-    // A log that cannot be made (a folder stands in its place) is given up without a word.
+    // A log that cannot be made (a folder stands in its place) is not said to be written: the
+    // operator reads why, and nothing else changes.
     void logCannotBeMade() {
         fOpen("show.txt", "A\n");
         fFlag(w, 1);
         QVERIFY(QDir(pTemp->path()).mkdir("show.log"));
-        w->fFileLogx();
+        testutil::answerModal("OK");
+        QVERIFY(!w->fFileLogx());
+        const QStringList sText = testutil::lastModalText().split('\n');
+        QCOMPARE(sText.value(0), QString("Can't write file:"));
+        QCOMPARE(sText.value(1), fPath("show.log"));
+        QVERIFY2(!sText.value(2).isEmpty(), qPrintable(testutil::lastModalText()));
         QVERIFY(QFileInfo(fPath("show.log")).isDir());
         QCOMPARE(fRead(fPath("show.txt")), QByteArray("A\n"));
     }

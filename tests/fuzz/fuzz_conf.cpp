@@ -48,6 +48,7 @@ void fMustRanges(const winMain& w) {
     fMust(w.objRowsNumb.valu >= 1 && w.objRowsNumb.valu <= 4, "number of lines out of 1..4");
     fMust(w.objRowsSpac.valu >= -20 && w.objRowsSpac.valu <= 200, "space between lines out of -20..200");
     fMust(w.fraRows->iW >= 100 && w.fraRows->iW <= w.objWind.basW, "display width out of 100..screen");
+    fMust(w.fraRows->iH >= 0, "display of negative height", QString::number(w.fraRows->iH));
     fMust(w.gGridFont.pointSize() >= 6 && w.gGridFont.pointSize() <= 72, "grid font size out of 6..72");
     fMust(QColor(w.gWindBack).isValid() && w.gWindBack.size() == 7, "screen colour not #rrggbb", w.gWindBack);
     for (int iV : {w.fraMenu->iW, w.fraMenu->iH, w.diaGrid->iW, w.diaGrid->iH})

@@ -21,7 +21,8 @@ void fMust(bool bHold, const char* sWhat, const QString& sSeen = QString()) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize) {
     QByteArray aByte(reinterpret_cast<const char*>(pData), qsizetype(iSize));
     QBuffer oBuff(&aByte);
-    oBuff.open(QIODevice::ReadOnly | QIODevice::Text);
+    // As the program reads it: bytes as they stand, so that lone CRs end lines too.
+    oBuff.open(QIODevice::ReadOnly);
     // Filled before, so a table left over from an earlier file would show.
     QStringList sCode{"stale"};
     QStringList sText{"stale", "stale"};
