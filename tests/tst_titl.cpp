@@ -376,9 +376,9 @@ private slots:
     void screenShots() {
         fNeedTwo();
         if (qEnvironmentVariableIsEmpty("DARVO_SHOT_DIR")) QSKIP("DARVO_SHOT_DIR names no folder");
-        fFill("demo.txt");
+        testutil::openTitles(*w, QStringLiteral(DARVO_SOURCE_DIR) + "/samples/demo_titles.txt");
         fKey(Qt::Key_P, Qt::ControlModifier);
-        fKey(Qt::Key_Down);
+        for (int i = 0; i < 3; ++i) fKey(Qt::Key_Down);
         QTest::qWait(3200); // the note has gone
         QTest::qWait(200);
         const QString sDir = qEnvironmentVariable("DARVO_SHOT_DIR");
