@@ -145,6 +145,10 @@ void titlScre::fMove(QScreen* pNew) {
             wPrev = new titlPrev(w.winWind, wTitl);
         }
         connect(pNew, &QScreen::geometryChanged, this, &titlScre::fScreGeom);
+        // Should a screen go without its removal being told, the titles come back all the same.
+        connect(pNew, &QObject::destroyed, this, [this] {
+            if (wTitl && wTitl->isVisible()) fMove(nullptr);
+        });
         wTitl->fStyl(w.winWind->styleSheet());
         wTitl->fCove(pNew);
         wTitl->show();

@@ -33,6 +33,8 @@ void winMain::fTitlMove(QWidget* pBack, QSize qScre) {
     if (!fraRows || !pBack || qScre.isEmpty()) return;
     const int iOldW = qMax(1, objWind.widt);
     const int iOldH = qMax(1, objWind.heig);
+    // A display as wide as the screen allows stays so on the new one.
+    const bool bFull = fraRows->iW >= objWind.basW;
     objWind = fApplRecd(qScre.width(), qScre.height());
     objRowsWidt.maxi = objRowsWidt.val0 = objWind.basW;
     objRowsWidt.valu = qMin(objRowsWidt.valu, objWind.basW);
@@ -41,8 +43,9 @@ void winMain::fTitlMove(QWidget* pBack, QSize qScre) {
         spiRowsDimH->setMaximum(objWind.basW);
         spiRowsDimH->blockSignals(bOld);
     }
-    for (int n = 0; n <= 4; ++n) fRowsLine(n).widt = qMin(fRowsLine(n).widt, objWind.basW);
-    fraRows->iW = qMin(fraRows->iW, objWind.basW);
+    for (int n = 0; n <= 4; ++n)
+        fRowsLine(n).widt = bFull ? objWind.basW : qMin(fRowsLine(n).widt, objWind.basW);
+    fraRows->iW = bFull ? objWind.basW : qMin(fraRows->iW, objWind.basW);
     fraRows->fSkinLimi(pBack == winWind ? fDeskSize() : qScre);
 
     if (fraRows->parentWidget() != pBack) {

@@ -71,9 +71,27 @@ class TestTitl : public testutil::WindowCase {
 
     QString sConf; ///< the user's configuration folder, where the choice is remembered
 
+    bool bTwo = false; ///< the server has the two monitors
+
     void fInit() override {
         titlScre::fIdenWrit(objScreIden()); // every function starts with nothing remembered
         testutil::WindowCase::fInit();
+    }
+
+    // A function that failed half-way leaves the projector as it was at the start for the next.
+    void fClean() override {
+        testutil::WindowCase::fClean();
+        if (!bTwo) return;
+        const auto fThere = [] {
+            for (const QScreen* pScre : QGuiApplication::screens())
+                if (pScre->name() == "PROJ" && pScre->geometry() == qProj) return true;
+            return false;
+        };
+        if (fThere()) return;
+        QProcess::execute("xrandr", {"--delmonitor", "PROJ"});
+        QTest::qWait(200);
+        fPlug(true);
+        QTRY_VERIFY(fThere());
     }
 
     void fKey(int iKey, Qt::KeyboardModifiers qMods = Qt::NoModifier) {
@@ -94,6 +112,7 @@ private slots:
     void initTestCase() {
         sConf = testutil::scratchPath("config");
         qputenv("XDG_CONFIG_HOME", sConf.toLocal8Bit());
+        bTwo = fTwoScreens();
     }
 
     // ---- the choice of screen, over descriptions alone ----
@@ -249,7 +268,7 @@ private slots:
     }
     void holdKeepsPicture() {
         QFETCH(bool, bAway);
-        fNeedTwo();
+        if (bAway) fNeedTwo();
         fFill();
         if (bAway) fKey(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(w->titlCtrl->fAway(), bAway);
@@ -305,6 +324,31 @@ private slots:
         QTRY_COMPARE(w->titlCtrl->fWind()->geometry(), qProj);
         QTRY_VERIFY(fInk(fGrab(qProj)) > 100);
         QVERIFY(w->gPlay);
+    }
+
+    // A projector back at another resolution gets the titles laid out for it; a display as wide as
+    // the screen stays so, there and back.
+    void projectorResized() {
+        fNeedTwo();
+        QCOMPARE(w->fraRows->iW, 1918);
+        fKey(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(w->fraRows->iW, 1278);
+        // Qt tells no change of a monitor's size on Xvfb: the projector goes, and comes back at
+        // another resolution.
+        fPlug(false);
+        QTRY_VERIFY(!w->titlCtrl->fAway());
+        QCOMPARE(QProcess::execute("xrandr", {"--setmonitor", "PROJ", "1024/270x768/203+1920+0", "none"}), 0);
+        QTRY_COMPARE(w->titlCtrl->fWind()->geometry(), QRect(1920, 0, 1024, 768));
+        QTRY_COMPARE(QSize(w->objWind.widt, w->objWind.heig), QSize(1024, 768));
+        QCOMPARE(w->fraRows->iW, 1022);
+        QVERIFY(w->fraRows->iY + w->fraRows->iH < 768);
+        QCOMPARE(int(w->labTestHori.size()), 768 / 16 + 1);
+        fPlug(false);
+        QTRY_VERIFY(!w->titlCtrl->fAway());
+        fPlug(true);
+        QTRY_COMPARE(w->titlCtrl->fWind()->geometry(), qProj);
+        fKey(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(w->fraRows->iW, 1918);
     }
 
     // The choice is the computer's: a new run finds PROJ again, and the operator's screen when the
