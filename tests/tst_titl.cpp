@@ -232,7 +232,19 @@ private slots:
         titlPrev* wPrev = w->titlCtrl->fPrev();
         const QRect qPrev(wPrev->mapTo(w->winWind, wPrev->fPict().topLeft()), wPrev->fPict().size());
         QCOMPARE(qPrev.size(), QSize(956, 538)); // 1280 x 720 within 1918 x 538, in proportion
-        QTRY_VERIFY(fInk(fGrab(qPrev)) > 20);
+        // The display's place in the copy: its ink comes and goes with the display's (the note
+        // "Titles screen: PROJ" stands lower, in the copy's middle).
+        const double dScal = qPrev.width() / 1280.0;
+        const QRect qFram = w->fraRows->geometry();
+        const QRect qCopy(qPrev.x() + int(qFram.x() * dScal), qPrev.y() + int(qFram.y() * dScal),
+                          int(qFram.width() * dScal), int(qFram.height() * dScal));
+        QVERIFY(qCopy.bottom() < qPrev.center().y() - 20);
+        QTRY_VERIFY(fInk(fGrab(qCopy)) > 20);
+        fKey(Qt::Key_X);
+        QTRY_COMPARE(fInk(fGrab(qCopy)), 0);
+        QCOMPARE(fInk(fGrab(qProj)), 0);
+        fKey(Qt::Key_X);
+        QTRY_VERIFY(fInk(fGrab(qCopy)) > 20);
         // The band where the display stood has no ink but in the preview.
         QTRY_COMPARE(fInk(fGrab(QRect(0, 0, 1920, 200)), qPrev.adjusted(-1, -1, 1, 30)), 0);
 
