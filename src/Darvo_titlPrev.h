@@ -23,6 +23,8 @@ public:
     void fText(const QString& sNext, const QString& sHeld);
     /// Paints again once the current event is done: many changes in a row give one repaint.
     void fRepa();
+    /// The next title it shows.
+    QString fNext() const { return sNext; }
     /// Where the copy lies, in this widget.
     QRect fPict() const { return rPict; }
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace {
@@ -256,7 +257,9 @@ void titlScre::fAnno() {
         if (iRows >= 1 && iRows < w.gRowsMaxi) {
             QStringList aLine;
             for (int iC = 3; iC <= 6; ++iC) {
-                const QString sLine = w.fGridTextClean(w.griText->fCellText(iRows, iC)).trimmed();
+                // As the display reads it: rich text, whose unknown tags (cues) show nothing.
+                const QString sLine =
+                    QTextDocumentFragment::fromHtml(w.griText->fCellText(iRows, iC)).toPlainText().trimmed();
                 if (!sLine.isEmpty()) aLine << sLine;
             }
             sNext = aLine.join(" / ");

@@ -197,6 +197,7 @@ private slots:
             if (pLabe->isVisible() && pLabe->text() == w->fL("fTitlOnly")) lab = pLabe;
         QVERIFY(lab);
         QCOMPARE(lab->styleSheet(), w->gPulsStyl);
+        QVERIFY(lab->geometry().intersects(w->fraMenu->geometry())); // where the jump label is
         QTRY_VERIFY_WITH_TIMEOUT(!lab->isVisible(), 4000);
         QVERIFY(!w->titlCtrl->fAway());
     }
@@ -207,7 +208,9 @@ private slots:
     // title's ink is on PROJ and in the preview, and nowhere else on the operator's screen.
     void ctrlPMovesTitles() {
         fNeedTwo();
-        fFill();
+        testutil::fillTitles(
+            *w, "titl.txt",
+            {{"FIRST TITLE WITH INK", "second line"}, {"<cue 2> <i>NEXT</i> TITLE", ""}, {"third"}});
         const QImage qBefo = fGrab(qProj);
         fKey(Qt::Key_P, Qt::ControlModifier);
         QVERIFY(w->titlCtrl->fAway());
@@ -230,6 +233,7 @@ private slots:
         QTRY_VERIFY(fInk(fGrab(qProj)) > 100);
         QVERIFY(fGrab(qProj) != qBefo);
         titlPrev* wPrev = w->titlCtrl->fPrev();
+        QCOMPARE(wPrev->fNext(), QString("NEXT TITLE")); // in grey under the copy
         const QRect qPrev(wPrev->mapTo(w->winWind, wPrev->fPict().topLeft()), wPrev->fPict().size());
         QCOMPARE(qPrev.size(), QSize(956, 538)); // 1280 x 720 within 1918 x 538, in proportion
         // The display's place in the copy: its ink comes and goes with the display's (the note
@@ -440,6 +444,12 @@ private slots:
         const QString sDir = qEnvironmentVariable("DARVO_SHOT_DIR");
         QVERIFY(fGrab(qLapt).save(sDir + "/titles-operator.png"));
         QVERIFY(fGrab(qProj).save(sDir + "/titles-projector.png"));
+        fKey(Qt::Key_H, Qt::ControlModifier);
+        fKey(Qt::Key_Down);
+        fKey(Qt::Key_Down);
+        QTest::qWait(200);
+        QVERIFY(fGrab(qLapt).save(sDir + "/titles-operator-held.png"));
+        QVERIFY(fGrab(qProj).save(sDir + "/titles-projector-held.png"));
     }
 };
 
