@@ -10,6 +10,8 @@ if [ "${1:-}" = "--tests" ]; then
     # A private session bus for the screen-saver test; a window manager and real input for the
     # tests run under one (DARVO_TEST_WM); the package's checkers.
     pkgs+=(dbus-daemon openbox x11-utils xdotool desktop-file-utils appstream lintian dpkg-dev)
+    # xrandr splits a test's X server into an operator's screen and a projector (xserver.sh --monitors).
+    pkgs+=(x11-xserver-utils)
     # The fuzzing harnesses: clang and its libFuzzer and sanitizer runtimes.
     pkgs+=(clang libclang-rt-14-dev)
 fi

@@ -65,11 +65,6 @@ const winMain::objKeys* fKeysName(const char* sName) {
     return nullptr;
 }
 
-// Settings of this computer, not of a title file.
-QSettings& fOscSett() {
-    static QSettings oSett(QSettings::IniFormat, QSettings::UserScope, "darvo", "darvo");
-    return oSett;
-}
 
 } // namespace
 
@@ -319,7 +314,8 @@ void oscCtrl::fOscSendTo(const QByteArray& aMess, const QHostAddress& qHost, qui
 }
 
 oscCtrl* oscCtrl::fOscStar(winMain& w, const QStringList& sArgs) {
-    QSettings& oSett = fOscSett();
+    // Settings of this computer, not of a title file.
+    QSettings oSett("darvo", "darvo");
     auto fValu = [&sArgs](const QString& sOpti) {
         const qsizetype i = sArgs.indexOf(sOpti);
         return i >= 0 && i + 1 < sArgs.size() ? sArgs[i + 1] : QString();

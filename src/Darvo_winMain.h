@@ -58,6 +58,7 @@ class diaInfoSkin;
 class diaSkin;
 class menuSkin;
 class rowSkin;
+class titlScre;
 
 class winMain : public QWidget {
     Q_OBJECT
@@ -117,7 +118,8 @@ public:
 
     // ---- Darvo_winMain_Wind.cpp: start-up, screen record, window stack, style sheet ----
 
-    objScreens objWind;             ///< screen geometry
+    objScreens objWind;             ///< screen geometry: the screen the display stands on
+    objScreens objOper;             ///< the operator's screen: the bar, the grid and the dialogs
     bool g1rst = true;              ///< no title file picked yet in this run
     QString gHome;                  ///< folder of the general settings, ends in "/"
     QString gVers;                  ///< version text
@@ -134,8 +136,11 @@ public:
     QWidget* winWind = nullptr;     ///< its central widget, the background of everything
 
     void fApplInit();
-    /// The screen record and the display width record for a screen of iWidt x iHeig.
+    /// The screen record and the display width record for a screen of iWidt x iHeig (with the
+    /// display on the operator's screen, that screen's record too).
     void fApplScre(int iWidt, int iHeig);
+    /// A screen record for a screen of iWidt x iHeig.
+    static objScreens fApplRecd(int iWidt, int iHeig);
     void fWindCrea();
     void fWindClear();
     void fWindInit();
@@ -1078,6 +1083,26 @@ public:
 public slots:
     /// The clock's tick: the time of day, and the logo's fade and end.
     void fMenuClok();
+
+public:
+    // ---- Darvo_winMain_Titl.cpp: the titles screen's hook ----
+
+    titlScre* titlCtrl = nullptr; ///< titles on a screen of their own, the preview, hold
+
+    /// Creates the titles screen's controller (the constructor's last step).
+    void fTitlCrea();
+    /// The command line's titles screen, by name or number; false when there is none such.
+    bool fTitlPick(const QString& sScre);
+    /// Ctrl+P: the titles to the next screen.
+    void fTitlScre();
+    /// Ctrl+H: holds the audience's picture, or releases it.
+    void fTitlHold();
+    /// Moves the display (its frame, centre marker and test card) onto pBack, the background of a
+    /// screen of qScre, which becomes the display's screen record; the display keeps its place
+    /// relative to the screen and is laid out again.
+    void fTitlMove(QWidget* pBack, QSize qScre);
+    /// The background the display stands on: winWind, or the titles window.
+    QWidget* fRowsPare() const;
 
 public:
     // ---- Darvo_winMain_Help.cpp: the help window ----

@@ -383,9 +383,9 @@ winMain::objConfTake winMain::fConfConf(const QString& pVari, const QString& pVa
     } else if (pVari == QLatin1String("Grid-W")) {
         diaGrid->iW = fConfSize(iV);
     } else if (pVari == QLatin1String("Grid-X")) {
-        diaGrid->iX = iV < 0 ? fConfAuto(objWind.widt - diaGrid->iW, 2) : fConfGeom(iV);
+        diaGrid->iX = iV < 0 ? fConfAuto(objOper.widt - diaGrid->iW, 2) : fConfGeom(iV);
     } else if (pVari == QLatin1String("Grid-Y")) {
-        diaGrid->iY = iV < 0 ? fConfAuto(objWind.heig - fraMenu->iH - diaGrid->iH, 1) : fConfGeom(iV);
+        diaGrid->iY = iV < 0 ? fConfAuto(objOper.heig - fraMenu->iH - diaGrid->iH, 1) : fConfGeom(iV);
     } else if (pVari == QLatin1String("GridFontFami")) {
         gGridFont.setFamily(fConfFami(pValu));
     } else if (pVari == QLatin1String("GridFontSize")) {
@@ -420,9 +420,9 @@ winMain::objConfTake winMain::fConfConf(const QString& pVari, const QString& pVa
         fraMenu->resize(fraMenu->iW, fraMenu->iH);
     } else if (pVari == QLatin1String("Menu-X")) {
         fraMenu->iX =
-            iV < 0 || gConf == 0 || gConf == 1 ? fConfAuto(objWind.widt - fraMenu->iW, 2) : fConfGeom(iV);
+            iV < 0 || gConf == 0 || gConf == 1 ? fConfAuto(objOper.widt - fraMenu->iW, 2) : fConfGeom(iV);
     } else if (pVari == QLatin1String("Menu-Y")) {
-        fraMenu->iY = iV < 0 ? fConfAuto(objWind.heig - fraMenu->iH, 1) : fConfGeom(iV);
+        fraMenu->iY = iV < 0 ? fConfAuto(objOper.heig - fraMenu->iH, 1) : fConfGeom(iV);
     } else if (pVari == QLatin1String("RowsHone")) {
         objRowsHeig.valu = fPick(objRowsHeig.mini, objRowsHeig.maxi, objRowsHeig.val0);
     } else if (pVari == QLatin1String("RowsNumb")) {

@@ -40,7 +40,7 @@ void winMain::fHelpDial() {
     }
     gHelpDial = true;
 
-    const int iHeig = objWind.heig - fraMenu->height() - 1;
+    const int iHeig = objOper.heig - fraMenu->height() - 1;
     diaHelp = new diaHelpSkin(winWind, fraMenu, fL("diaHelp") + "  ·  Darvo " + gVers, 740, iHeig, 1, 1);
     connect(diaHelp, &diaTextSkin::sClosed, this, &winMain::fHelpDialClos);
 

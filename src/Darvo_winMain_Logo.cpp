@@ -16,7 +16,7 @@ void winMain::fWindLogo() {
     labLogo->setStyleSheet("background-color:#000000;");
     labLogo->setPixmap(pLogo);
     labLogo->resize(pLogo.size());
-    labLogo->move((objWind.widt - pLogo.width()) / 2, (objWind.heig - pLogo.height()) / 2);
+    labLogo->move((objOper.widt - pLogo.width()) / 2, (objOper.heig - pLogo.height()) / 2);
     // Built after the display, the bar and the grid, so it stands over them.
     labLogo->show();
 }

@@ -128,7 +128,7 @@ void winMain::fMenuAdapt(int iMode) {
     fraMenu->resize(fraMenu->iW, fraMenu->iH);
     // The title file's own settings placed the bar: its left edge stays where they put it.
     if (gConf == 0 || gConf == 1) {
-        fraMenu->iX = (objWind.widt - fraMenu->iW) / 2;
+        fraMenu->iX = (objOper.widt - fraMenu->iW) / 2;
         fraMenu->move(fraMenu->iX, fraMenu->iY);
     }
     if (iMode != 0) fRowsStat();

@@ -90,7 +90,10 @@ void winMain::fWindBack() {
     if (!winWind) return;
     // A new sheet restyles every widget on the background: only a real change pays for that.
     const QString sStyl = fStylWrap("background-color:" + gWindBack + ";color:#ffffff;border:none;");
-    if (winWind->styleSheet() != sStyl) winWind->setStyleSheet(sStyl);
+    if (winWind->styleSheet() == sStyl) return;
+    winWind->setStyleSheet(sStyl);
+    // A titles screen of its own takes the colour from the announcement.
+    fRowsDispAnno();
 }
 
 void winMain::fWindBackDial() {

@@ -5,6 +5,7 @@
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_fileText.h"
+#include "Darvo_titlScre.h"
 #include "Darvo_winMain.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -378,6 +379,7 @@ winMain::objDisp winMain::fRowsDisp() const {
     objDisp oDisp;
     oDisp.iRows = gRowsDisp;
     oDisp.bShow = fraRows && !fraRows->isHidden();
+    oDisp.bHeld = titlCtrl && titlCtrl->fHeld();
     const objRows* aRows[4] = {&objRow1, &objRow2, &objRow3, &objRow4};
     for (int n = 0; n < 4; ++n) {
         oDisp.aText[n] = aRows[n]->text;

@@ -58,7 +58,9 @@ void winMain::fTestCard(bool bInit) {
         aLabe.clear();
         aLabe.reserve(aPosi.size());
         for (size_t i = 0; i < aPosi.size(); ++i) {
-            auto* lab = new QLabel(winWind);
+            // Under everything on the display's screen, as when they were built first.
+            auto* lab = new QLabel(fRowsPare());
+            lab->lower();
             if (bHori)
                 lab->setGeometry(0, aPosi[i], objWind.widt, 1);
             else

@@ -92,17 +92,25 @@ winMain::winMain() {
     fGridCrea();
     fWindLogo();
     fConfRead();
+    fTitlCrea();
 }
 
 winMain::~winMain() = default;
 
+winMain::objScreens winMain::fApplRecd(int iWidt, int iHeig) {
+    objScreens oScre;
+    oScre.widt = iWidt;
+    oScre.heig = iHeig;
+    oScre.midW = iWidt / 2;
+    oScre.midH = iHeig / 2;
+    oScre.basW = iWidt - 2;
+    oScre.basH = iHeig - 2;
+    return oScre;
+}
+
 void winMain::fApplScre(int iWidt, int iHeig) {
-    objWind.widt = iWidt;
-    objWind.heig = iHeig;
-    objWind.midW = iWidt / 2;
-    objWind.midH = iHeig / 2;
-    objWind.basW = iWidt - 2;
-    objWind.basH = iHeig - 2;
+    objWind = fApplRecd(iWidt, iHeig);
+    if (fRowsPare() == winWind) objOper = objWind;
     objRowsWidt = objMinMax();
     objRowsWidt.mini = 100;
     objRowsWidt.maxi = objRowsWidt.val0 = objRowsWidt.valu = objWind.basW;
@@ -143,7 +151,7 @@ void winMain::fApplInit() {
 
     objJumpBase = objMinMax();
 
-    setGeometry(0, 0, objWind.widt, objWind.heig);
+    setGeometry(0, 0, objOper.widt, objOper.heig);
     setWindowFlags(Qt::FramelessWindowHint);
 }
 
@@ -151,11 +159,11 @@ void winMain::fWindCrea() {
     winFram = new QMainWindow(this);
     winFram->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                             Qt::X11BypassWindowManagerHint);
-    winFram->setGeometry(0, 0, objWind.widt, objWind.heig);
+    winFram->setGeometry(0, 0, objOper.widt, objOper.heig);
     winFram->showFullScreen();
 
     winWind = new QWidget(winFram);
-    winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
+    winWind->setGeometry(0, 0, objOper.widt, objOper.heig);
     winWind->setContentsMargins(0, 0, 0, 0);
     const QPixmap pCurs(":/Imag/Darvo_curV.png");
     if (!pCurs.isNull()) winWind->setCursor(QCursor(pCurs, pCurs.width() / 2, pCurs.height() / 2));
@@ -167,17 +175,20 @@ void winMain::fWindCrea() {
 
 void winMain::fWindClear() {
     winWind->setStyleSheet(fStylWrap("background-color:#000000;color:#ffffff;border:none;"));
+    fRowsDispAnno();
 }
 
 void winMain::fWindTask() {
-    objWind.heig = fDeskSize().height();
+    objOper.heig = fDeskSize().height();
     if (radTaskShow && radTaskShow->isChecked()) {
         QScreen* pScre = QGuiApplication::primaryScreen();
-        if (pScre) objWind.heig = pScre->availableGeometry().height();
+        if (pScre) objOper.heig = pScre->availableGeometry().height();
     }
-    setFixedSize(objWind.widt, objWind.heig);
-    winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
-    fraMenu->iY = objWind.heig - fraMenu->iH - 1;
+    // The taskbar is the operator's: a titles screen of its own keeps its whole height.
+    if (fRowsPare() == winWind) objWind.heig = objOper.heig;
+    setFixedSize(objOper.widt, objOper.heig);
+    winWind->setGeometry(0, 0, objOper.widt, objOper.heig);
+    fraMenu->iY = objOper.heig - fraMenu->iH - 1;
     fraMenu->move(fraMenu->iX, fraMenu->iY);
     if (diaSett) diaSett->fRePosi();
     if (gGridShow && diaGrid) diaGrid->fRePosi();

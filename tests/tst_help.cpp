@@ -193,8 +193,9 @@ private slots:
         }
         QCOMPARE(nImg, sText.count("<img"));
         QVERIFY(nImg > 20);
-        for (const char* sKey : {"[Ctrl+S]", "[Ctrl+O]", "[F1]", "[Ctrl+Q]", "[Ctrl+I]", "[Ctrl+E]",
-                                 "[Ctrl+Z]", "[Ctrl+G]", "[Ctrl+F]", "[Ctrl+C]", "[X]", "[!]"})
+        for (const char* sKey :
+             {"[Ctrl+S]", "[Ctrl+O]", "[F1]", "[Ctrl+Q]", "[Ctrl+I]", "[Ctrl+E]", "[Ctrl+Z]", "[Ctrl+G]",
+              "[Ctrl+F]", "[Ctrl+C]", "[X]", "[!]", "[Ctrl+P]", "[Ctrl+H]"})
             QVERIFY2(sText.contains(sKey), sKey);
     }
 };

@@ -51,6 +51,8 @@ const objBind aBind[] = {
     {"Ctrl+E", C, Qt::Key_E, "fGridEditButt"},
     {"Ctrl+Z", C, Qt::Key_Z, "fGridUndo"},
     {"Ctrl+T", C, Qt::Key_T, "fTestTogg"},
+    {"Ctrl+P", C, Qt::Key_P, "fTitlScre"},
+    {"Ctrl+H", C, Qt::Key_H, "fTitlHold"},
     {"Ctrl+Up", C, Qt::Key_Up, "fRowsLocU"},
     {"Ctrl+Down", C, Qt::Key_Down, "fRowsLocD"},
     {"Ctrl+Left", C, Qt::Key_Left, "fRowsLocL"},
