@@ -65,7 +65,6 @@ const winMain::objKeys* fKeysName(const char* sName) {
     return nullptr;
 }
 
-
 } // namespace
 
 oscCtrl::oscCtrl(winMain& wMain, QObject* pPare) : QObject(pPare), w(wMain) {

@@ -121,6 +121,16 @@ private slots:
         fSend(fMess("/darvo/hide"));
         fSettle(0);
         QVERIFY(w->fraRows->isHidden());
+        // Hold and release, announced as the display's state.
+        QList<bool> aHeld;
+        connect(w, &winMain::sDispChan, this,
+                [&aHeld](const winMain::objDisp& oDisp) { aHeld << oDisp.bHeld; });
+        fSend(fMess("/darvo/hold"));
+        fSettle(0);
+        QVERIFY(!aHeld.isEmpty() && aHeld.last());
+        fSend(fMess("/darvo/hold"));
+        fSettle(0);
+        QVERIFY(!aHeld.last());
         // Both in one bundle, in their order.
         fSend(fBund({fMess("/darvo/hide"), fMess("/darvo/goto", {3})}));
         fSettle(0);
