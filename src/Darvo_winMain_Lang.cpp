@@ -43,8 +43,10 @@ void winMain::fLangFileRead() {
         fMessShow(fL("FileProbWarnMess") + QString("|%1|%2").arg(sName, oLang.errorString()), fL("butOkOk"));
         return;
     }
-    fLangFilePars(oLang, gLangCode, gLangText);
+    const QString sLangName = fLangFilePars(oLang, gLangCode, gLangText);
     oLang.close();
+    // The other language's button carries that language's own name from its file's header.
+    if (gLang == 1 && radLangOthe) radLangOthe->setText(sLangName);
 }
 
 void winMain::fLAll() {

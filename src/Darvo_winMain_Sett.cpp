@@ -312,7 +312,9 @@ void winMain::fSettCreaGene() {
     grp = new grpSkin(P, 75, 40, 310, 30);
     radLangEngl = new QRadioButton("English", grp);
     radLangEngl->move(3, 3);
-    radLangOthe = k.radi(grp, "radLangOthe", 3, 19);
+    // Not re-labelled by key: once the other language is read, it shows that language's name.
+    radLangOthe = k.radi(grp, nullptr, 3, 19);
+    radLangOthe->setText(fL("radLangOthe"));
     (gLang == 1 ? radLangOthe : radLangEngl)->setChecked(true);
     if (!QFile::exists("./Darvo_Lang.txt")) {
         radLangOthe->setEnabled(false);
