@@ -7,6 +7,8 @@ pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
 if [ "${1:-}" = "--tests" ]; then
     # One CJK font, so the CJK lines of the fixtures are measured in real glyphs (tests/fonts.conf.in).
     pkgs+=(xvfb xauth xfonts-base fonts-wqy-microhei)
+    # Real key events sent to a test's X server.
+    pkgs+=(xdotool)
     # The fuzzing harnesses: clang and its libFuzzer and sanitizer runtimes.
     pkgs+=(clang libclang-rt-14-dev)
 fi
