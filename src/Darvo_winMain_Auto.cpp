@@ -108,6 +108,10 @@ void winMain::fGridClic(int iR, int iC) {
         fGridMarkRows(iR);
         return;
     }
+    // The clicked title is on the display: stepping goes on from it, as after a "next" that showed it.
+    gRows = iR;
+    gShow = false;
+    gShowButt = true;
     if (!gAuto) return; // by hand the current-cell change has shown the title already
     // The timer continues from the clicked title's time in; the real time since the last tick
     // still counts at the next one.

@@ -153,16 +153,28 @@ private slots:
         fCheck(4, 4, -1, 0);
     }
 
-    // A row clicked in the grid is shown at once, and stepping goes on from it.
+    // A row clicked in the grid is shown at once, and stepping goes on from it either way,
+    // whether a title or the empty line was on the display before the click.
+    void rowChosenInTheGrid_data() {
+        QTest::addColumn<int>("iDown"); ///< Down presses before the click
+        QTest::addColumn<int>("iStep"); ///< the key pressed twice after it
+        QTest::newRow("after a title, Down") << 1 << int(Qt::Key_Down);
+        QTest::newRow("after a title, Up") << 3 << int(Qt::Key_Up);
+        QTest::newRow("after the empty line, Down") << 2 << int(Qt::Key_Down);
+        QTest::newRow("after the empty line, Up") << 2 << int(Qt::Key_Up);
+    }
     void rowChosenInTheGrid() {
-        fPress(Qt::Key_Down);
+        QFETCH(int, iDown);
+        QFETCH(int, iStep);
+        for (int n = 0; n < iDown; ++n) fPress(Qt::Key_Down);
         const QRect qCell = w->griText->visualItemRect(w->griText->item(3, 3));
         QTest::mouseClick(w->griText->viewport(), Qt::LeftButton, Qt::NoModifier, qCell.center());
         fCheck(3, 3, -1, 0);
-        fPress(Qt::Key_Down);
-        fCheck(0, 3, 4, 1);
-        fPress(Qt::Key_Down);
-        fCheck(4, 4, -1, 0);
+        const bool bDown = iStep == Qt::Key_Down;
+        fPress(iStep);
+        fCheck(0, 3, bDown ? 4 : 2, bDown ? 1 : -1);
+        fPress(iStep);
+        fCheck(bDown ? 4 : 2, bDown ? 4 : 2, -1, 0);
     }
 
     // Hidden, the display still follows the steps and shows the title reached when it comes back.
