@@ -7,6 +7,8 @@
 
 #include <QGradient>
 #include <QMainWindow>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableWidgetItem>
 #include <QToolButton>
 
@@ -47,6 +49,12 @@ QString fTitle(const winMain* w, int iR) {
     for (int iC : {3, 4})
         if (const QTableWidgetItem* pItem = w->griText->item(iR, iC)) sText += pItem->text();
     return sText;
+}
+
+// A real key on the test's X server, typed to the window that has the input focus, as an
+// operator's keyboard types it.
+bool fTypeReal(const char* sKey) {
+    return QProcess::execute("xdotool", {"key", sKey}) == 0;
 }
 
 QImage fIcon(const QIcon& qIcon) {
@@ -175,6 +183,33 @@ private slots:
         fCheck(0, 3, bDown ? 4 : 2, bDown ? 1 : -1);
         fPress(iStep);
         fCheck(bDown ? 4 : 2, bDown ? 4 : 2, -1, 0);
+    }
+
+    // The reader's problem box answered with a real Return: the next real Down steps at once.
+    void realKeysAfterTheProblemBox() {
+        QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(),
+                 "xdotool is missing: run scripts/setup-deps.sh --tests");
+        bool bTyped = false;
+        testutil::answerSettings();
+        testutil::onModal([&](QWidget* pModal) {
+            if (!qobject_cast<messSkin*>(pModal)) return false;
+            // Typed once the box has the keys, as the operator sees it come up.
+            if (!pModal->isActiveWindow() || !pModal->isAncestorOf(QApplication::focusWidget())) return false;
+            bTyped = fTypeReal("Return");
+            return true;
+        });
+        w->fFileOpen(testutil::fixture("info_problems.srt"));
+        QVERIFY(bTyped);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(w->gAuto);
+        // A SubRip file: the first Down marks title 1 (the empty line comes first), the second shows it.
+        QVERIFY(!w->gShow);
+        QVERIFY(fTypeReal("Down"));
+        QTRY_VERIFY(w->gShow);
+        QCOMPARE(fMark(w, 1), 1);
+        QVERIFY(fTypeReal("Down"));
+        QTRY_COMPARE(fShown(w), fTitle(w, 1));
+        QCOMPARE(w->griText->currentRow(), 1);
     }
 
     // Hidden, the display still follows the steps and shows the title reached when it comes back.
