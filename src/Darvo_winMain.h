@@ -791,8 +791,9 @@ public:
     void fGridUndo();
     /// The save and undo icons after an edit, an undo or a save.
     void fGridSaveIcon();
-    /// The save question for unsaved edits.
-    void fGridModi();
+    /// The save question for unsaved edits. False when the operator chose to save and the edits
+    /// are still unsaved (the save failed, was refused or cancelled): the caller must stop.
+    bool fGridModi();
     /// Flags or unflags row iR.
     void fGridMarkRows(int iR);
     /// Editing allowed again, with the enabled icons.

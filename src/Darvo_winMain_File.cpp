@@ -29,7 +29,7 @@ void winMain::fFileDial() {
     }
     fWindLogoHide();
     if (gGridSave) {
-        fGridModi();
+        if (!fGridModi()) return;
     } else if (gGridShow) {
         if (!fMessShow(fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo"))) return;
     }

@@ -417,7 +417,7 @@ void winMain::fSettBaseDial() {
 void winMain::fSettLoad(int iConf, const char* sKey) {
     if (!fMessShow(fL(sKey), fL("butSettSavY"), fL("butSettSavN"))) return;
     // The title file is read again: unsaved edits get the question that opening a file asks.
-    if (gGridSave) fGridModi();
+    if (gGridSave && !fGridModi()) return;
     fSettBase();
     gConf = iConf;
     fConfRead();

@@ -1,6 +1,7 @@
 // Writing the grid back as a title file (the save command, both forms, a save that fails, titles
 // the reader could not read back) and the log file of the loaded title file.
 #include "Darvo_diaGrid.h"
+#include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 #include "testutil.h"
 
@@ -9,8 +10,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPushButton>
 #include <QTableWidgetItem>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -68,6 +72,30 @@ void fAnswerSave(const QString& sPath, QStringList* pSeen = nullptr) {
         static_cast<QDialog*>(pDia)->accept();
         return true;
     });
+}
+
+// Answers the boxes of a sequence in turn, each step the next modal window it accepts.
+void fAnswerSteps(QList<std::function<bool(QWidget*)>> aStep) {
+    if (aStep.isEmpty()) return;
+    const std::function<bool(QWidget*)> fStep = aStep.takeFirst();
+    testutil::onModal([fStep, aStep](QWidget* pModal) {
+        if (!fStep(pModal)) return false;
+        fAnswerSteps(aStep);
+        return true;
+    });
+}
+
+// A step that clicks the button of a message box whose text is sText.
+std::function<bool(QWidget*)> fClickBox(const QString& sText) {
+    return [sText](QWidget* pModal) {
+        if (qobject_cast<QFileDialog*>(pModal)) return false;
+        for (QPushButton* but : pModal->findChildren<QPushButton*>())
+            if (but->text().trimmed() == sText) {
+                but->click();
+                return true;
+            }
+        return false;
+    };
 }
 
 } // namespace
@@ -292,6 +320,82 @@ private slots:
         QCOMPARE(fRead(sSave), QByteArray("old"));
         // The text form has no timecode to stop at.
         QVERIFY(w->fFileWrit(sSave));
+    }
+
+    // "Yes" to the save question goes on only once the edits are saved: a save dialog cancelled,
+    // a file that cannot be written or a timecode refused stops quitting, opening another file,
+    // loading settings and the reset to the base settings, back to the grid with the edits kept.
+    // "No" goes on unsaved.
+    void failedSaveStops_data() {
+        QTest::addColumn<QString>("sWay");
+        QTest::addColumn<int>("iSave"); ///< 0 "No", 1 dialog cancelled, 2 cannot write, 3 timecode refused
+        for (const char* sWay : {"quit", "open", "load settings", "reset"})
+            QTest::addRow("%s, No", sWay) << QString(sWay) << 0;
+        QTest::newRow("quit, dialog cancelled") << "quit" << 1;
+        QTest::newRow("quit, cannot write") << "quit" << 2;
+        QTest::newRow("quit, timecode refused") << "quit" << 3;
+        QTest::newRow("open, cannot write") << "open" << 2;
+        QTest::newRow("load settings, dialog cancelled") << "load settings" << 1;
+        QTest::newRow("reset, timecode refused") << "reset" << 3;
+    }
+    void failedSaveStops() {
+        QFETCH(QString, sWay);
+        QFETCH(int, iSave);
+        fOpen("show.srt", "1\n00:00:01,000 --> 00:00:02,000\nA\n\n");
+        const int iEditC = iSave == 3 ? 1 : 3;
+        const QString sEdit = iSave == 3 ? "00:00:01,00" : "B";
+        fEdit(w, 1, iEditC, sEdit);
+        const int iConf = w->gConf;
+
+        QList<std::function<bool(QWidget*)>> aStep;
+        if (sWay == "load settings" || sWay == "reset") aStep << fClickBox("Confirm");
+        aStep << fClickBox(iSave == 0 ? "No" : "Yes");
+        const QString sSave =
+            iSave == 2 ? testutil::writeFile(fPath("plain"), "kept") + "/s.srt" : fPath("s.srt");
+        if (iSave > 0)
+            aStep << [=](QWidget* pModal) {
+                auto* pDia = qobject_cast<QFileDialog*>(pModal);
+                if (!pDia) return false;
+                if (iSave == 1) {
+                    pDia->reject();
+                } else {
+                    pDia->selectFile(sSave);
+                    static_cast<QDialog*>(pDia)->accept();
+                }
+                return true;
+            };
+        if (iSave >= 2) aStep << fClickBox("OK");
+        bool bQuitDial = false;
+        if (sWay == "quit")
+            aStep << [&](QWidget* pModal) {
+                if (pModal != w->diaExit.data()) return false;
+                bQuitDial = true;
+                w->butExitCanc->click();
+                return true;
+            };
+        fAnswerSteps(aStep);
+
+        if (sWay == "quit") w->fWindExitDial();
+        if (sWay == "open") w->fFileDial();
+        if (sWay == "load settings") w->fSettGeneDial();
+        if (sWay == "reset") w->fSettBaseDial();
+
+        const bool bGoOn = iSave == 0;
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QFileInfo::exists(sSave));
+        if (sWay == "quit") QCOMPARE(bQuitDial, bGoOn);
+        if (sWay == "open") {
+            QCOMPARE(w->gFileDial, bGoOn);
+            if (w->diaFile) w->diaFile->close();
+        }
+        if (!bGoOn) QCOMPARE(w->gConf, iConf);
+        // Going on, loading settings and the reset read the title file again, edits gone.
+        const bool bRead = bGoOn && (sWay == "load settings" || sWay == "reset");
+        QCOMPARE(w->gGridSave, !bRead);
+        QCOMPARE(w->gGridModi, bRead ? 0 : 1);
+        QCOMPARE(fCell(w, 1, iEditC), bRead ? QString("A") : sEdit);
+        QCOMPARE(fCell(w, 1, 0), QString(bRead ? "" : "E"));
+        QVERIFY(w->gWork);
     }
 
     // Every golden SubRip file read, saved and read again: it keeps every title (its text lines
