@@ -643,8 +643,8 @@ public:
     void fManuRows(int iR);
     /// Stops the ticks and gives the play icon and editing back.
     void fAutoPaus();
-    /// Milliseconds of a timecode, read as the SubRip checker reads it; hours 99 (the end row's
-    /// "99:99:99,999") read as 0.
+    /// Milliseconds of a timecode, read as the SubRip checker reads it, hours 99 included (the
+    /// timer takes the end row's "99:99:99,999" as 0 by its place).
     static qint64 fAutoTimeConv(const QString& sT);
     /// Shows, clears or passes the title of row gRows for the timer time: one title a tick at most.
     void fAutoGridShow();
