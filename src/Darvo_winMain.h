@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -804,6 +805,9 @@ public:
     // ---- Darvo_winMain_Writ.cpp: writing title files and the log ----
 
     QFile oFlog; ///< log file
+    /// Per log path, the records earlier readings of its title file wrote there in this run.
+    QHash<QString, QString> gFlogDone;
+    QString gFlogText; ///< the records of the reading in the grid as last written, empty before
 
     /// (slot) The grid bar's save button: asks for a name and writes the file in the loaded type.
     void fGridSave();
@@ -818,8 +822,13 @@ public:
     /// Why the grid cannot be saved as SubRip: the titles whose timecode line the reader would
     /// stop at, in the message the operator sees; empty when every title would read back.
     QString fFileWritStop() const;
-    /// Writes the log of the loaded file: problems, flags and edits; nothing when there is none.
+    /// Writes the log of the loaded file: problems, flags and edits; nothing when there is none,
+    /// nor when they were all written already. Earlier readings of the same file in this run keep
+    /// their records at the top.
     void fFileLogx();
+    /// Before the grid is replaced (another file, settings read again): writes the log, and closes
+    /// this reading's records so that the next reading's come below them.
+    void fFileLogxShut();
     /// The text fFileLogx writes, one record a line ended by LF; empty when there is nothing to
     /// record or no file is loaded.
     QString fFileLogxText() const;

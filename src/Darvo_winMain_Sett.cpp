@@ -418,6 +418,7 @@ void winMain::fSettLoad(int iConf, const char* sKey) {
     if (!fMessShow(fL(sKey), fL("butSettSavY"), fL("butSettSavN"))) return;
     // The title file is read again: unsaved edits get the question that opening a file asks.
     if (gGridSave && !fGridModi()) return;
+    fFileLogxShut();
     fSettBase();
     gConf = iConf;
     fConfRead();

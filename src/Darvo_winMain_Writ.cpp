@@ -125,9 +125,25 @@ QString winMain::fFileWritStop() const {
 
 void winMain::fFileLogx() {
     const QString sLog = fFileLogxText();
-    if (sLog.isEmpty() || !fFlogOpen()) return;
-    oFlog.write(sLog.toUtf8());
+    if (sLog.isEmpty() || sLog == gFlogText) return;
+    const QString sDone = gFlogDone.value(fFilePathBesi(gFile, ".log"));
+    // A new reading with no record the earlier ones lack adds nothing.
+    if (gFlogText.isEmpty() && !sDone.isEmpty()) {
+        const QStringList sSeen = sDone.split(u'\n');
+        const QStringList sOwn = sLog.split(u'\n', Qt::SkipEmptyParts);
+        if (std::all_of(sOwn.cbegin(), sOwn.cend(), [&](const QString& s) { return sSeen.contains(s); }))
+            return;
+    }
+    if (!fFlogOpen()) return;
+    oFlog.write((sDone + sLog).toUtf8());
     oFlog.close();
+    gFlogText = sLog;
+}
+
+void winMain::fFileLogxShut() {
+    fFileLogx();
+    if (!gFlogText.isEmpty()) gFlogDone[fFilePathBesi(gFile, ".log")] += gFlogText;
+    gFlogText.clear();
 }
 
 QString winMain::fFileLogxText() const {

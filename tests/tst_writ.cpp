@@ -5,6 +5,7 @@
 #include "Darvo_winMain.h"
 #include "testutil.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -528,15 +529,74 @@ private slots:
         QVERIFY(!QFileInfo::exists(fPath("show.log")));
     }
 
-    // No title file loaded, or the last one could not be read: no log, whatever the grid holds.
+    // No title file loaded, or the last one could not be read: no log, whatever the grid holds
+    // (the flag of the file it replaced was recorded before the reading).
     void logWithoutFile() {
         QCOMPARE(w->fFileLogxText(), QString());
         fOpen("show.txt", "A\n");
         fFlag(w, 1);
         QCOMPARE(testutil::openTitles(*w, fPath("gone.txt")), 1);
         QVERIFY(!w->gFileFail.isEmpty());
+        QCOMPARE(fRead(fPath("show.log")), QByteArray("[Flag] Row 1 Col 1 : Text [A...]\n"));
+        QVERIFY(QFile::remove(fPath("show.log")));
         w->fFileLogx();
         QCOMPARE(QDir(pTemp->path()).entryList(QDir::Files), QStringList{"show.txt"});
+    }
+
+    // The log is written before the grid is replaced or reset: another file opened, the settings
+    // loaded (the file read again) or Ctrl+C; not again for the same records, and a later reading
+    // of the same file adds its own below the earlier ones.
+    void logBeforeTheGridGoes_data() {
+        QTest::addColumn<QString>("sWay");
+        QTest::newRow("another file opened") << "open";
+        QTest::newRow("settings loaded") << "load settings";
+        QTest::newRow("reset with Ctrl+C") << "reset";
+    }
+    void logBeforeTheGridGoes() {
+        QFETCH(QString, sWay);
+        fOpen("show.srt", "1\n00:00:01,000 --> 00:00:02,000\nA\n\n3\n00:00:03,000 --> 00:00:03,000\nB\n\n"
+                          "4\n00:00:05,000 --> 00:00:06,000\nC\n\n");
+        const QString sErro = "[Error] Row 2 (file line 5) - Title number · read: 3, expected: 2\n"
+                              "[Error] Row 3 (file line 6) - Timecode · time in >= time out\n";
+        const QString sFlag1 = "[Flag] Row 1 Col 1 : Text [A...]\n";
+        const QString sFlag2 = "[Flag] Row 2 Col 1 : Text [B...]\n";
+        const QString sEdit = "[Edit] Row 3 Col 3 : [C]? [C1]\n";
+        fFlag(w, 1);
+        fEdit(w, 3, 3, "C1");
+        w->gGridSave = false; // saved: no question on the way
+        QVERIFY(!QFileInfo::exists(fPath("show.log")));
+
+        if (sWay == "open") {
+            testutil::openTitles(*w, testutil::writeFile(fPath("other.txt"), "X\nY\n"));
+            QCOMPARE(w->gFile, fPath("other.txt"));
+        } else if (sWay == "load settings") {
+            fAnswerSteps({fClickBox("Confirm"), fClickBox("OK")});
+            w->fSettGeneDial();
+            QCOMPARE(w->gGridModi, 0);
+        } else {
+            fAnswerSteps({fClickBox("Yes")});
+            w->fClearGrid();
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QString::fromUtf8(fRead(fPath("show.log"))), sErro + sFlag1 + sEdit);
+
+        // The quit writes nothing it wrote already.
+        testutil::writeFile(fPath("show.log"), "kept");
+        w->fFileLogx();
+        QCOMPARE(fRead(fPath("show.log")), QByteArray("kept"));
+        testutil::writeFile(fPath("show.log"), (sErro + sFlag1 + sEdit).toUtf8());
+
+        fFlag(w, 2);
+        w->fFileLogx();
+        const QString sLog = QString::fromUtf8(fRead(fPath("show.log")));
+        if (sWay == "open") {
+            QCOMPARE(sLog, sErro + sFlag1 + sEdit);
+            QCOMPARE(fRead(fPath("other.log")), QByteArray("[Flag] Row 2 Col 1 : Text [Y...]\n"));
+        } else if (sWay == "load settings") {
+            QCOMPARE(sLog, sErro + sFlag1 + sEdit + sErro + sFlag2);
+        } else {
+            QCOMPARE(sLog, sErro + sFlag1 + sFlag2 + sEdit);
+        }
     }
 
     // A log that cannot be made (a folder stands in its place) is given up without a word.
