@@ -46,7 +46,7 @@ std::vector<objKeys> fKeysBuil() {
         {S, Qt::Key_End, "fRowsLocRFast", [](winMain& w) { w.fRowsLocRFast(); }},
         {C, Qt::Key_O, "fFileDial", [](winMain& w) { w.fFileDial(); }},
         {C, Qt::Key_Q, "fWindExitDial", [](winMain& w) { w.fWindExitDial(); }},
-        // From the first Ctrl+S on the bar's button opens the window too, and looks it.
+        // The first Ctrl+S frees the bar's settings button too, which shows it at once.
         {C, Qt::Key_S, "fSettShow",
          [](winMain& w) {
              w.fSettEnab();
