@@ -129,7 +129,6 @@ private slots:
         ediName->clear();
         QTest::keyClicks(ediName, "sub");
         QVERIFY(butOkok->isEnabled());
-        QTest::qWait(50);
         QTRY_COMPARE(butOkok->text(), QString("Confirm"));
         delete pDia;
     }
