@@ -745,12 +745,15 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     connect(diaFile, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
     connect(diaFile, &QFileDialog::rejected, this, &diaFileSkin::fGridClos);
 
-    fPickButt(fPickRole(diaFile, QDialogButtonBox::AcceptRole), "Confirm", ":/Imag/Darvo_okok.png");
+    butOkok = fPickRole(diaFile, QDialogButtonBox::AcceptRole);
+    fPickButt(butOkok, "Confirm", ":/Imag/Darvo_okok.png");
     fPickButt(fPickRole(diaFile, QDialogButtonBox::RejectRole), "Cancel", ":/Imag/Darvo_canc.png");
     // The dialog writes its accept label on the button again whenever the selection changes;
     // as labels, the new texts stay.
     diaFile->setLabelText(QFileDialog::Accept, "Confirm");
     diaFile->setLabelText(QFileDialog::Reject, "Cancel");
+    // But a folder in the name field makes it write its own "Open": put back before it is drawn.
+    if (butOkok) butOkok->installEventFilter(this);
 
     diaFile->setStyleSheet(
         "QFileDialog {background-color:#151515;border:none;}"
@@ -770,10 +773,27 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     raise();
     // The name field takes the keys: a name typed there must not step or hide the display.
     // Keys that reach the frame itself still go on to the main window.
-    if (auto* ediName = diaFile->findChild<QLineEdit*>("fileNameEdit"))
+    ediName = diaFile->findChild<QLineEdit*>("fileNameEdit");
+    if (ediName) {
+        ediName->installEventFilter(this);
         ediName->setFocus();
-    else
+    } else {
         setFocus();
+    }
+}
+
+bool diaFileSkin::eventFilter(QObject* obj, QEvent* qe) {
+    // The field eats every key but Escape; the open command pressed again must still close the picker.
+    if (obj == ediName && qe->type() == QEvent::KeyPress) {
+        const auto* qKey = static_cast<QKeyEvent*>(qe);
+        if (qKey->key() == Qt::Key_O && qKey->modifiers() == Qt::ControlModifier) {
+            fKeySend(parWin, qKey);
+            return true;
+        }
+    }
+    if (obj == butOkok && qe->type() == QEvent::Paint && butOkok->text() != QLatin1String("Confirm"))
+        butOkok->setText("Confirm");
+    return diaSkin::eventFilter(obj, qe);
 }
 
 diaFileSkin::~diaFileSkin() = default;

@@ -21,6 +21,7 @@ class QKeyEvent;
 class QMouseEvent;
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 
@@ -353,6 +354,8 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* qe) override;
     void fGridClos() override;
+    /// The name field's Ctrl+O goes to the main window; the accept button keeps "Confirm".
+    bool eventFilter(QObject* obj, QEvent* qe) override;
 
 private slots:
     void fFileGet(const QString& sFile);
@@ -360,7 +363,9 @@ private slots:
 private:
     /// Closes the dialog and the frame; false when they were closed already.
     bool fFileClos();
-    bool bDone = false; ///< closed: the dialog's own rejection while closing must not report again
+    bool bDone = false;           ///< closed: the dialog's own rejection while closing must not report again
+    QLineEdit* ediName = nullptr; ///< the dialog's file-name field
+    QPushButton* butOkok = nullptr; ///< the dialog's accept button
 };
 
 /// What the colour and font pickers share: a frame on the background window, with a title strip

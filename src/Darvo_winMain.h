@@ -674,8 +674,8 @@ public:
     void fManuRows(int iR);
     /// Stops the ticks and gives the play icon and editing back.
     void fAutoPaus();
-    /// Milliseconds of a timecode, read as the SubRip checker reads it; hours 99 (the end row's
-    /// "99:99:99,999") read as 0.
+    /// Milliseconds of a timecode, read as the SubRip checker reads it, hours 99 included (the
+    /// timer takes the end row's "99:99:99,999" as 0 by its place).
     static qint64 fAutoTimeConv(const QString& sT);
     /// Shows, clears or passes the title of row gRows for the timer time: one title a tick at most.
     void fAutoGridShow();
@@ -822,8 +822,9 @@ public:
     void fGridUndo();
     /// The save and undo icons after an edit, an undo or a save.
     void fGridSaveIcon();
-    /// The save question for unsaved edits.
-    void fGridModi();
+    /// The save question for unsaved edits. False when the operator chose to save and the edits
+    /// are still unsaved (the save failed, was refused or cancelled): the caller must stop.
+    bool fGridModi();
     /// Flags or unflags row iR.
     void fGridMarkRows(int iR);
     /// Editing allowed again, with the enabled icons.
@@ -834,6 +835,9 @@ public:
     // ---- Darvo_winMain_Writ.cpp: writing title files and the log ----
 
     QFile oFlog; ///< log file (declared only: it is written by path)
+    /// Per log path, the records earlier readings of its title file wrote there in this run.
+    QHash<QString, QString> gFlogDone;
+    QString gFlogText; ///< the records of the reading in the grid as last written, empty before
 
     /// (slot) The grid bar's save button: asks for a name and writes the file in the loaded type.
     void fGridSave();
@@ -848,9 +852,14 @@ public:
     /// Why the grid cannot be saved as SubRip: the titles whose timecode line the reader would
     /// stop at, in the message the operator sees; empty when every title would read back.
     QString fFileWritStop() const;
-    /// Writes the log of the loaded file: problems, flags and edits; nothing when there is none.
-    /// False when it could not be written (the operator is told why; an old log stays whole).
+    /// Writes the log of the loaded file: problems, flags and edits; nothing when there is none,
+    /// nor when they were all written already. Earlier readings of the same file in this run keep
+    /// their records at the top. False when it could not be written (the operator is told why; an
+    /// old log stays whole).
     bool fFileLogx();
+    /// Before the grid is replaced (another file, settings read again): writes the log, and closes
+    /// this reading's records so that the next reading's come below them.
+    void fFileLogxShut();
     /// The text fFileLogx writes, one record a line ended by LF; empty when there is nothing to
     /// record or no file is loaded.
     QString fFileLogxText() const;

@@ -18,8 +18,10 @@ const qint64 kNsecMsec = 1000000;
 const qint64 kNsecGapMaxi = qint64(100) * 3600 * 1000 * kNsecMsec;
 
 // The time in (iC 1) or out (iC 2) of grid row iR, ns; 0 for a row or cell that is not there.
-qint64 fCellNsec(const QTableWidget* tab, int iR, int iC) {
-    const QTableWidgetItem* pItem = tab->item(iR, iC);
+// The end row iEnd ("99:99:99,999") counts as 0 too, so the timer passes it at once; a title's
+// hours 99 are played at their time.
+qint64 fCellNsec(const QTableWidget* tab, int iR, int iC, int iEnd) {
+    const QTableWidgetItem* pItem = iR < iEnd ? tab->item(iR, iC) : nullptr;
     return pItem ? winMain::fAutoTimeConv(pItem->text()) * kNsecMsec : 0;
 }
 
@@ -108,6 +110,10 @@ void winMain::fGridClic(int iR, int iC) {
         fGridMarkRows(iR);
         return;
     }
+    // The clicked title is on the display: stepping goes on from it, as after a "next" that showed it.
+    gRows = iR;
+    gShow = false;
+    gShowButt = true;
     if (!gAuto) return; // by hand the current-cell change has shown the title already
     // The timer continues from the clicked title's time in; the real time since the last tick
     // still counts at the next one.
@@ -147,9 +153,7 @@ void winMain::fAutoInit() {
 }
 
 qint64 winMain::fAutoTimeConv(const QString& sT) {
-    // Hours 99, as in the end row's "99:99:99,999", read as 0: the timer passes the end row at once.
-    auto fNine = [&sT](int i) { return sT.size() > i && sT.at(i).isDigit() && sT.at(i).digitValue() == 9; };
-    return fNine(0) && fNine(1) ? 0 : fFileTime(sT, 0);
+    return fFileTime(sT, 0);
 }
 
 QString winMain::fAutoText(qint64 iMsec) {
@@ -161,7 +165,7 @@ QString winMain::fAutoText(qint64 iMsec) {
 }
 
 void winMain::fAutoTimeInit() {
-    timAuto = fCellNsec(griText, gRows, 1);
+    timAuto = fCellNsec(griText, gRows, 1, gRowsMaxi);
     gAutoRest = 0;
     labTime->setText(fAutoText(fAutoMsec()));
 }
@@ -246,19 +250,21 @@ void winMain::fAutoGridShow() {
         fAutoPaus();
         return;
     }
-    if (timAuto > fCellNsec(griText, gRows, 2)) {
+    if (timAuto > fCellNsec(griText, gRows, 2, gRowsMaxi)) {
         fGridNext();
         fRowsClear();
         ++gRows;
         return;
     }
-    if (timAuto >= fCellNsec(griText, gRows, 1)) fManuRows(gRows);
+    if (timAuto >= fCellNsec(griText, gRows, 1, gRowsMaxi)) fManuRows(gRows);
 }
 
 void winMain::fAutoJumpBack() {
     const int iPrev = gRows - 1;
     if (iPrev <= 0) return;
-    if (timAuto < fCellNsec(griText, iPrev, 1) || timAuto >= fCellNsec(griText, iPrev, 2)) return;
+    if (timAuto < fCellNsec(griText, iPrev, 1, gRowsMaxi) ||
+        timAuto >= fCellNsec(griText, iPrev, 2, gRowsMaxi))
+        return;
     gRows = iPrev;
     // Its row is still the current one when its time out had passed and the display was
     // emptied: making it current again would draw nothing.

@@ -19,6 +19,8 @@ template <class T> void fClearShut(bool& bOpen, QPointer<T>& dia) {
 
 void winMain::fClearGrid() {
     if (!fMessShow(fL("msgCleaGridMess"), fL("butYeYe"), fL("butNoNo"))) return;
+    // Back to the start: what the run so far flagged and edited is on record.
+    fFileLogx();
     fClearRese(false);
     if (gTest) fTestTogg();
 }

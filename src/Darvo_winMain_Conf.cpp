@@ -347,7 +347,8 @@ winMain::objConfTake winMain::fConfConf(const QString& pVari, const QString& pVa
             oRow.colO = QColor(fConfColo(pValu, gOutlColo));
         } else if (sSuff == QLatin1String("Rota")) {
             const double dV = pValu.toDouble();
-            if (!std::isfinite(dV) || std::fabs(dV) > 360.0) return objConfTake::Refuse;
+            // Any finite angle draws (more than a turn is kept as written); NaN or infinity would not.
+            if (!std::isfinite(dV)) return objConfTake::Refuse;
             // Kept as the writer can write it, so a file read twice gives the same angle.
             oRow.rota = fConfRota(dV).toDouble();
         } else if (sSuff == QLatin1String("Show")) {
@@ -509,7 +510,7 @@ QString winMain::fConfValu(const QString& sKey) const {
 
 QString winMain::fConfWritLine(const QString& sText, const QString& sComm) {
     // A longer key=value keeps one blank before the comment, so its value still reads back whole.
-    const QString sLeft = sText.size() < 39 ? sText.leftJustified(39) : sText + " ";
+    const QString sLeft = sText.size() <= 39 ? sText.leftJustified(39) : sText + " ";
     return sLeft + "' " + sComm + "\n";
 }
 

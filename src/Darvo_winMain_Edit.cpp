@@ -186,8 +186,11 @@ void winMain::fGridEditDisa() {
     fGridEditIcon(false);
 }
 
-// Asked before another file is opened and before quitting; the caller goes on either way.
-void winMain::fGridModi() {
-    if (!gGridSave) return;
-    if (fMessShow(fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo"))) fGridSave();
+// Asked before the grid is replaced and before quitting. "No" goes on without saving; "Yes" goes
+// on only once the edits are saved, so a failed save cannot lose them.
+bool winMain::fGridModi() {
+    if (!gGridSave) return true;
+    if (!fMessShow(fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo"))) return true;
+    fGridSave();
+    return !gGridSave;
 }

@@ -30,7 +30,7 @@ void winMain::fFileDial() {
     }
     fWindLogoHide();
     if (gGridSave) {
-        fGridModi();
+        if (!fGridModi()) return;
     } else if (gGridShow) {
         if (!fMessShow(fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo"))) return;
     }
@@ -64,6 +64,8 @@ namespace {
 
 // Opening from disk and from memory differ only in where the reader takes the bytes.
 bool fFileOpenFrom(winMain& w, const QString& sFile, const QByteArray* pByte) {
+    // The flags and edits of the file in the grid are recorded before another one replaces it.
+    if (!w.gQuie) w.fFileLogxShut();
     w.g1rst = false;
     w.gFile = sFile;
     w.fClearAll(false);

@@ -46,9 +46,10 @@ std::vector<objKeys> fKeysBuil() {
         {S, Qt::Key_End, "fRowsLocRFast", [](winMain& w) { w.fRowsLocRFast(); }},
         {C, Qt::Key_O, "fFileDial", [](winMain& w) { w.fFileDial(); }},
         {C, Qt::Key_Q, "fWindExitDial", [](winMain& w) { w.fWindExitDial(); }},
+        // The first Ctrl+S frees the bar's settings button too, which shows it at once.
         {C, Qt::Key_S, "fSettShow",
          [](winMain& w) {
-             w.gSett = true;
+             w.fSettEnab();
              w.fSettShow();
          }},
         {C, Qt::Key_C, "fClearGrid", [](winMain& w) { w.fClearGrid(); }},

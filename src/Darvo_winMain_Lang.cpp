@@ -54,11 +54,13 @@ void winMain::fLangFileRead() {
     }
     QBuffer oBuff(&aByte);
     oBuff.open(QIODevice::ReadOnly);
-    fLangFilePars(oBuff, gLangCode, gLangText);
+    const QString sLangName = fLangFilePars(oBuff, gLangCode, gLangText);
     // Every interface text is looked up by key: the first entry of a key wins.
     gLangLook.clear();
     gLangLook.reserve(gLangCode.size());
     for (qsizetype i = gLangCode.size() - 1; i >= 0; --i) gLangLook.insert(gLangCode[i], i);
+    // The other language's button carries that language's own name from its file's header.
+    if (gLang == 1 && radLangOthe) radLangOthe->setText(sLangName);
 }
 
 void winMain::fLAll() {

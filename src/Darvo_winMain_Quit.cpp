@@ -17,7 +17,10 @@ void winMain::fWindExitDial() {
         return;
     }
     gExitDial = true;
-    if (gGridSave) fGridModi();
+    if (gGridSave && !fGridModi()) {
+        gExitDial = false;
+        return;
+    }
     // A second Ctrl+Q while the save question was up already meant "do not quit".
     if (!gExitDial) return;
 

@@ -312,7 +312,9 @@ void winMain::fSettCreaGene() {
     grp = new grpSkin(P, 75, 40, 310, 30);
     radLangEngl = new QRadioButton("English", grp);
     radLangEngl->move(3, 3);
-    radLangOthe = k.radi(grp, "radLangOthe", 3, 19);
+    // Not re-labelled by key: once the other language is read, it shows that language's name.
+    radLangOthe = k.radi(grp, nullptr, 3, 19);
+    radLangOthe->setText(fL("radLangOthe"));
     (gLang == 1 ? radLangOthe : radLangEngl)->setChecked(true);
     if (!QFile::exists("./Darvo_Lang.txt")) {
         radLangOthe->setEnabled(false);
@@ -415,7 +417,8 @@ void winMain::fSettBaseDial() {
 void winMain::fSettLoad(int iConf, const char* sKey) {
     if (!fMessShow(fL(sKey), fL("butSettSavY"), fL("butSettSavN"))) return;
     // The title file is read again: unsaved edits get the question that opening a file asks.
-    if (gGridSave) fGridModi();
+    if (gGridSave && !fGridModi()) return;
+    fFileLogxShut();
     fSettBase();
     gConf = iConf;
     fConfRead();

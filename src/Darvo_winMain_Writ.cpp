@@ -121,13 +121,30 @@ QString winMain::fFileWritStop() const {
 
 bool winMain::fFileLogx() {
     const QString sLog = fFileLogxText();
-    if (sLog.isEmpty()) return true;
-    // An old log stays whole until the new one is: a full disk or a kill leaves the last record.
+    if (sLog.isEmpty() || sLog == gFlogText) return true;
     const QString sPath = fFilePathBesi(gFile, ".log");
-    const QString sWhy = fFileSave(sPath, sLog.toUtf8());
-    if (sWhy.isEmpty()) return true;
-    fFileWritFail(sPath, sWhy);
-    return false;
+    const QString sDone = gFlogDone.value(sPath);
+    // A new reading with no record the earlier ones lack adds nothing.
+    if (gFlogText.isEmpty() && !sDone.isEmpty()) {
+        const QStringList sSeen = sDone.split(u'\n');
+        const QStringList sOwn = sLog.split(u'\n', Qt::SkipEmptyParts);
+        if (std::all_of(sOwn.cbegin(), sOwn.cend(), [&](const QString& s) { return sSeen.contains(s); }))
+            return true;
+    }
+    // An old log stays whole until the new one is: a full disk or a kill leaves the last record.
+    const QString sWhy = fFileSave(sPath, (sDone + sLog).toUtf8());
+    if (!sWhy.isEmpty()) {
+        fFileWritFail(sPath, sWhy);
+        return false;
+    }
+    gFlogText = sLog;
+    return true;
+}
+
+void winMain::fFileLogxShut() {
+    fFileLogx();
+    if (!gFlogText.isEmpty()) gFlogDone[fFilePathBesi(gFile, ".log")] += gFlogText;
+    gFlogText.clear();
 }
 
 QString winMain::fFileLogxText() const {

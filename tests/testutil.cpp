@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -104,7 +105,13 @@ void prepareApplication() {
 }
 
 QString fixture(const QString& sName) {
-    return QStringLiteral(DARVO_FIXTURES) + "/" + sName;
+    // A fresh copy in the scratch folder: what the program writes beside a title file (its log,
+    // its settings) must never land in the source tree.
+    const QString sCopy = scratchPath("fixtures/" + sName);
+    QDir().mkpath(QFileInfo(sCopy).path());
+    QFile::remove(sCopy);
+    QFile::copy(QStringLiteral(DARVO_FIXTURES) + "/" + sName, sCopy);
+    return sCopy;
 }
 
 // ---- title files ----

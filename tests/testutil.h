@@ -26,7 +26,8 @@ void isolateHome();
 /// Creates the application the way main() does (Fusion style).
 void prepareApplication();
 
-/// Path of a fixture file under tests/fixtures.
+/// Path of a fresh copy of the fixture file sName of tests/fixtures, in the scratch folder, so
+/// that what the program writes beside it stays out of the source tree.
 QString fixture(const QString& sName);
 
 // ---- title files ----

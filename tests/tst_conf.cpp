@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace {
 
 QByteArray fReadAll(const QString& sPath) {
@@ -93,6 +95,9 @@ private slots:
         QTest::newRow("Row2Rota 1.5") << QStringList{"Row2Rota=1.5"} << 1 << QStringList{"Row2Rota=1.5"};
         QTest::newRow("rotation kept to what can be written")
             << QStringList{"Row2Rota=1.23456789"} << 1 << QStringList{"Row2Rota=1.23457"};
+        QTest::newRow("rotation beyond a turn kept as read")
+            << QStringList{"Row2Rota=400", "Row3Rota=-720.5"} << 1
+            << QStringList{"Row2Rota=400", "Row3Rota=-720.5"};
         QTest::newRow("rotation not a number refused")
             << QStringList{"Row2Rota=1.5", "Row2Rota=nan"} << 1 << QStringList{"Row2Rota=1.5"};
         QTest::newRow("WindBack red") << QStringList{"WindBack=red"} << 1 << QStringList{"WindBack=#000000"};
@@ -298,7 +303,7 @@ private slots:
             QVERIFY(o.font.pointSize() > 0 && o.font.pointSize() <= 500);
             QVERIFY(o.heig >= 0 && o.heig <= 100);
             QVERIFY(o.outl >= 0 && o.outl <= 30);
-            QVERIFY(qAbs(o.rota) <= 360.0);
+            QVERIFY(std::isfinite(o.rota));
         }
         QVERIFY(w->gJumpBase >= 0.1 && w->gJumpBase <= 1.0);
     }
@@ -343,6 +348,29 @@ private slots:
         w->objRow3.font.setFamily("Serif");
         fReadLines(*w, sText.split('\n'), 1);
         QCOMPARE(w->objRow2.rota, 0.1);
+        QCOMPARE(w->objRow3.font.family(), sFami);
+    }
+
+    // The comment's apostrophe is in column 40 up to a key=value of 39 characters; a longer one
+    // keeps a blank before it.
+    void commentColumnAtTheEdge_data() {
+        QTest::addColumn<int>("iFami"); ///< length of the family name after "Row3FontName="
+        QTest::addColumn<int>("iQuot"); ///< column of the apostrophe, from 1
+        QTest::newRow("38 characters") << 25 << 40;
+        QTest::newRow("39 characters") << 26 << 40;
+        QTest::newRow("40 characters") << 27 << 42;
+    }
+    void commentColumnAtTheEdge() {
+        QFETCH(int, iFami);
+        QFETCH(int, iQuot);
+        const QString sFami = QString("Abcdefghijklmnopqrstuvwxyzabcdef").left(iFami);
+        w->objRow3.font.setFamily(sFami);
+        const QString sText = w->fConfWritText();
+        const QString sLine = sText.section("Row3FontName=", 1).section('\n', 0, 0).prepend("Row3FontName=");
+        QCOMPARE(sLine.indexOf('\'') + 1, iQuot);
+        QVERIFY(sLine.endsWith("'      font"));
+        w->objRow3.font.setFamily("Serif");
+        fReadLines(*w, sText.split('\n'), 1);
         QCOMPARE(w->objRow3.font.family(), sFami);
     }
 

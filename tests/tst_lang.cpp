@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -264,12 +265,15 @@ private slots:
 
     void switchingRelabelsAndSharesTheTable() {
         fWriteOther("[Testish]\n" + fEntry("fRowsInit", "Zeile") + fEntry("butGridInfo", "Dateiinfo") +
-                    fEntry("butLink", "Verbinden"));
+                    fEntry("butLink", "Verbinden") + fEntry("radLangOthe", "Andere"));
         winMain w;
         w.show();
         QCOMPARE(w.butGridInfo->text(), QString("File info [Ctrl+I]"));
+        QCOMPARE(w.radLangOthe->text(), QString("Other"));
         w.gLang = 1;
         w.fLAll();
+        // The other language's button reads the header's name, not its own key's text.
+        QCOMPARE(w.radLangOthe->text(), QString("Testish"));
         QCOMPARE(w.fL("fRowsInit"), QString("Zeile"));
         QCOMPARE(w.butGridInfo->text(), QString("Dateiinfo"));
         QCOMPARE(w.butGridLink->text(), QString("Verbinden"));
@@ -277,6 +281,20 @@ private slots:
         QCOMPARE(w.diaGrid->gLangCode, w.gLangCode);
         QCOMPARE(w.diaGrid->gLangText, w.gLangText);
         QCOMPARE(w.griText->gLangText, w.gLangText);
+        // Back to English: the button keeps the name it was given.
+        w.gLang = 0;
+        w.fLAll();
+        QCOMPARE(w.radLangOthe->text(), QString("Testish"));
+    }
+
+    void sampleLanguageNamesItsButton() {
+        QVERIFY(QFile::copy(sSample, oWork.filePath("Darvo_Lang.txt")));
+        winMain w;
+        w.show();
+        QVERIFY(w.radLangOthe->isEnabled());
+        w.radLangOthe->click();
+        QCOMPARE(w.gLang, 1);
+        QCOMPARE(w.radLangOthe->text(), QString("Français"));
     }
 
     // ---- the shipped files ----

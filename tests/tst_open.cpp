@@ -123,6 +123,13 @@ private slots:
         // Choosing a file in the list must not give the button the dialog's own wording back.
         fView(dia)->setCurrentIndex(fItem(dia, "a.srt"));
         QCOMPARE(butOkok->text(), QString("Confirm"));
+        // Nor a folder typed as the name, which makes the dialog offer to "Open" it.
+        auto* ediName = dia->diaFile->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(ediName);
+        ediName->clear();
+        QTest::keyClicks(ediName, "sub");
+        QVERIFY(butOkok->isEnabled());
+        QTRY_COMPARE(butOkok->text(), QString("Confirm"));
         delete pDia;
     }
 
@@ -267,6 +274,27 @@ private slots:
         QVERIFY(w.fraRows->isHidden());
         QTest::keyClick(w.diaFile.data(), Qt::Key_Escape);
         QVERIFY(!w.gFileDial);
+    }
+
+    // The open command pressed again closes the picker, also from its name field, which keeps
+    // the keys until then.
+    void openCommandTwiceClosesThePicker() {
+        winMain w;
+        w.show();
+        w.winFram->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.winFram));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(w.gFileDial);
+        QPointer<diaFileSkin> dia = w.diaFile;
+        QVERIFY(dia && dia->isVisible());
+        auto* ediName = dia->diaFile->findChild<QLineEdit*>("fileNameEdit");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ediName));
+        QTest::keyClicks(ediName, "sub");
+        QCOMPARE(ediName->text(), QString("sub"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(!w.gFileDial);
+        QTRY_VERIFY(dia.isNull());
+        QVERIFY(!w.gWork);
     }
 
     // Through the picker: the chosen file is read; Escape only closes the picker.

@@ -31,6 +31,10 @@ QList<QStringList> fTitles(int nLines) {
     return aTitl;
 }
 
+QImage fIcon(const QIcon& qIcon) {
+    return qIcon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 void fCtrlS(winMain& w) {
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
 }
@@ -64,14 +68,17 @@ private slots:
         QCOMPARE(w->tabSett->widget(3), w->tabSave);
     }
 
-    // Before any file the bar's button is inert; Ctrl+S opens the window (and frees the button),
-    // a second Ctrl+S closes it. While it shows with no file, the lines show samples.
+    // Before any file the bar's button is inert and grey; Ctrl+S opens the window (and frees the
+    // button, which shows it at once), a second Ctrl+S closes it. While it shows with no file, the
+    // lines show samples.
     void buttonAndCtrlSBeforeAnyFile() {
         QVERIFY(!w->gSett);
+        QCOMPARE(fIcon(w->butSett->icon()), fIcon(QIcon(":/Imag/Darvo_sett_disa.png")));
         w->butSett->click();
         QVERIFY(!w->diaSett->isVisible());
 
         fCtrlS(*w);
+        QCOMPARE(fIcon(w->butSett->icon()), fIcon(QIcon(":/Imag/Darvo_sett_enab.png")));
         QVERIFY(w->diaSett->isVisible());
         QVERIFY(w->gSettShow);
         QCOMPARE(w->objRow1.text, QString("Line 1 - Line 1"));

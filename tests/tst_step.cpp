@@ -7,6 +7,8 @@
 
 #include <QGradient>
 #include <QMainWindow>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableWidgetItem>
 #include <QToolButton>
 
@@ -47,6 +49,12 @@ QString fTitle(const winMain* w, int iR) {
     for (int iC : {3, 4})
         if (const QTableWidgetItem* pItem = w->griText->item(iR, iC)) sText += pItem->text();
     return sText;
+}
+
+// A real key on the test's X server, typed to the window that has the input focus, as an
+// operator's keyboard types it.
+bool fTypeReal(const char* sKey) {
+    return QProcess::execute("xdotool", {"key", sKey}) == 0;
 }
 
 QImage fIcon(const QIcon& qIcon) {
@@ -153,16 +161,55 @@ private slots:
         fCheck(4, 4, -1, 0);
     }
 
-    // A row clicked in the grid is shown at once, and stepping goes on from it.
+    // A row clicked in the grid is shown at once, and stepping goes on from it either way,
+    // whether a title or the empty line was on the display before the click.
+    void rowChosenInTheGrid_data() {
+        QTest::addColumn<int>("iDown"); ///< Down presses before the click
+        QTest::addColumn<int>("iStep"); ///< the key pressed twice after it
+        QTest::newRow("after a title, Down") << 1 << int(Qt::Key_Down);
+        QTest::newRow("after a title, Up") << 3 << int(Qt::Key_Up);
+        QTest::newRow("after the empty line, Down") << 2 << int(Qt::Key_Down);
+        QTest::newRow("after the empty line, Up") << 2 << int(Qt::Key_Up);
+    }
     void rowChosenInTheGrid() {
-        fPress(Qt::Key_Down);
+        QFETCH(int, iDown);
+        QFETCH(int, iStep);
+        for (int n = 0; n < iDown; ++n) fPress(Qt::Key_Down);
         const QRect qCell = w->griText->visualItemRect(w->griText->item(3, 3));
         QTest::mouseClick(w->griText->viewport(), Qt::LeftButton, Qt::NoModifier, qCell.center());
         fCheck(3, 3, -1, 0);
-        fPress(Qt::Key_Down);
-        fCheck(0, 3, 4, 1);
-        fPress(Qt::Key_Down);
-        fCheck(4, 4, -1, 0);
+        const bool bDown = iStep == Qt::Key_Down;
+        fPress(iStep);
+        fCheck(0, 3, bDown ? 4 : 2, bDown ? 1 : -1);
+        fPress(iStep);
+        fCheck(bDown ? 4 : 2, bDown ? 4 : 2, -1, 0);
+    }
+
+    // The reader's problem box answered with a real Return: the next real Down steps at once.
+    void realKeysAfterTheProblemBox() {
+        QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(),
+                 "xdotool is missing: run scripts/setup-deps.sh --tests");
+        bool bTyped = false;
+        testutil::answerSettings();
+        testutil::onModal([&](QWidget* pModal) {
+            if (!qobject_cast<messSkin*>(pModal)) return false;
+            // Typed once the box has the keys, as the operator sees it come up.
+            if (!pModal->isActiveWindow() || !pModal->isAncestorOf(QApplication::focusWidget())) return false;
+            bTyped = fTypeReal("Return");
+            return true;
+        });
+        w->fFileOpen(testutil::fixture("info_problems.srt"));
+        QVERIFY(bTyped);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(w->gAuto);
+        // A SubRip file: the first Down marks title 1 (the empty line comes first), the second shows it.
+        QVERIFY(!w->gShow);
+        QVERIFY(fTypeReal("Down"));
+        QTRY_VERIFY(w->gShow);
+        QCOMPARE(fMark(w, 1), 1);
+        QVERIFY(fTypeReal("Down"));
+        QTRY_COMPARE(fShown(w), fTitle(w, 1));
+        QCOMPARE(w->griText->currentRow(), 1);
     }
 
     // Hidden, the display still follows the steps and shows the title reached when it comes back.

@@ -310,6 +310,33 @@ private slots:
         QVERIFY(!w->gPlay);
     }
 
+    // A title at hours 99 is played at its time like any other; only the end row is passed at once.
+    void hoursNinetyNine() {
+        const QString sPath = testutil::writeFile(testutil::scratchPath("h99.srt"),
+                                                  "1\n98:59:59,000 --> 99:00:01,000\nLate\n\n"
+                                                  "2\n99:00:02,000 --> 99:00:03,000\nLater\n\n");
+        QCOMPARE(testutil::openTitles(*w, sPath), 0);
+        QCOMPARE(w->gRowsMaxi, 3);
+        fPlayFrom(1);
+        fTick(); // 98:59:59.1
+        QCOMPARE(fShown(w), QString("Late"));
+        fTick(1900); // 99:00:01.0, its time out
+        QCOMPARE(fShown(w), QString("Late"));
+        fTick(); // past it
+        QCOMPARE(fShown(w), QString());
+        fTick();
+        QCOMPARE(w->griText->currentRow(), 1);
+        QCOMPARE(fShown(w), QString());
+        fTick(900); // 99:00:02.1
+        QCOMPARE(w->labTime->text(), QString("99:00:02"));
+        QCOMPARE(w->griText->currentRow(), 2);
+        QCOMPARE(fShown(w), QString("Later"));
+        fTick(1000); // past its time out, then the end row at once
+        for (int n = 0; n < 2; ++n) fTick();
+        QVERIFY(!w->gPlay);
+        QCOMPARE(w->griText->currentRow(), w->gRowsMaxi);
+    }
+
     void pauseMovesOnByItsLength_data() {
         QTest::addColumn<qint64>("iPaus"); // ms
         QTest::newRow("10 s") << qint64(10000);
@@ -362,7 +389,7 @@ private slots:
     }
 
     // One reading of a timecode for the checker and the timer: milliseconds by the digits'
-    // values, minutes and seconds above 59 as they stand; only the end row's hours 99 read as 0.
+    // values, minutes, seconds and hours 99 as they stand (the timer passes the end row by its place).
     void timecodes_data() {
         QTest::addColumn<QString>("sTime");
         QTest::addColumn<qint64>("iMsec");
@@ -370,8 +397,8 @@ private slots:
         QTest::newRow("minutes above 59") << "00:99:00,000" << qint64(5940000);
         QTest::newRow("seconds above 59") << "00:00:99,000" << qint64(99000);
         QTest::newRow("hours 98") << "98:00:00,000" << qint64(352800000);
-        QTest::newRow("end row") << "99:99:99,999" << qint64(0);
-        QTest::newRow("hours 99") << "99:00:01,000" << qint64(0);
+        QTest::newRow("end row's text") << "99:99:99,999" << qint64(362439999);
+        QTest::newRow("hours 99") << "99:00:01,000" << qint64(356401000);
         QTest::newRow("other digits") << QString::fromUtf8("٠٠:٠٠:٠٢,٥٠٠") << qint64(2500);
         QTest::newRow("a part not a number") << "0x:00:01,000" << qint64(1000);
         QTest::newRow("superscript is no digit") << QString::fromUtf8("00:00:0²,000") << qint64(0);

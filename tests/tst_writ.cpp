@@ -1,16 +1,21 @@
 // Writing the grid back as a title file (the save command, both forms, a save that fails, titles
 // the reader could not read back) and the log file of the loaded title file.
 #include "Darvo_diaGrid.h"
+#include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 #include "testutil.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPushButton>
 #include <QTableWidgetItem>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -68,6 +73,30 @@ void fAnswerSave(const QString& sPath, QStringList* pSeen = nullptr) {
         static_cast<QDialog*>(pDia)->accept();
         return true;
     });
+}
+
+// Answers the boxes of a sequence in turn, each step the next modal window it accepts.
+void fAnswerSteps(QList<std::function<bool(QWidget*)>> aStep) {
+    if (aStep.isEmpty()) return;
+    const std::function<bool(QWidget*)> fStep = aStep.takeFirst();
+    testutil::onModal([fStep, aStep](QWidget* pModal) {
+        if (!fStep(pModal)) return false;
+        fAnswerSteps(aStep);
+        return true;
+    });
+}
+
+// A step that clicks the button of a message box whose text is sText.
+std::function<bool(QWidget*)> fClickBox(const QString& sText) {
+    return [sText](QWidget* pModal) {
+        if (qobject_cast<QFileDialog*>(pModal)) return false;
+        for (QPushButton* but : pModal->findChildren<QPushButton*>())
+            if (but->text().trimmed() == sText) {
+                but->click();
+                return true;
+            }
+        return false;
+    };
 }
 
 } // namespace
@@ -294,6 +323,82 @@ private slots:
         QVERIFY(w->fFileWrit(sSave));
     }
 
+    // "Yes" to the save question goes on only once the edits are saved: a save dialog cancelled,
+    // a file that cannot be written or a timecode refused stops quitting, opening another file,
+    // loading settings and the reset to the base settings, back to the grid with the edits kept.
+    // "No" goes on unsaved.
+    void failedSaveStops_data() {
+        QTest::addColumn<QString>("sWay");
+        QTest::addColumn<int>("iSave"); ///< 0 "No", 1 dialog cancelled, 2 cannot write, 3 timecode refused
+        for (const char* sWay : {"quit", "open", "load settings", "reset"})
+            QTest::addRow("%s, No", sWay) << QString(sWay) << 0;
+        QTest::newRow("quit, dialog cancelled") << "quit" << 1;
+        QTest::newRow("quit, cannot write") << "quit" << 2;
+        QTest::newRow("quit, timecode refused") << "quit" << 3;
+        QTest::newRow("open, cannot write") << "open" << 2;
+        QTest::newRow("load settings, dialog cancelled") << "load settings" << 1;
+        QTest::newRow("reset, timecode refused") << "reset" << 3;
+    }
+    void failedSaveStops() {
+        QFETCH(QString, sWay);
+        QFETCH(int, iSave);
+        fOpen("show.srt", "1\n00:00:01,000 --> 00:00:02,000\nA\n\n");
+        const int iEditC = iSave == 3 ? 1 : 3;
+        const QString sEdit = iSave == 3 ? "00:00:01,00" : "B";
+        fEdit(w, 1, iEditC, sEdit);
+        const int iConf = w->gConf;
+
+        QList<std::function<bool(QWidget*)>> aStep;
+        if (sWay == "load settings" || sWay == "reset") aStep << fClickBox("Confirm");
+        aStep << fClickBox(iSave == 0 ? "No" : "Yes");
+        const QString sSave =
+            iSave == 2 ? testutil::writeFile(fPath("plain"), "kept") + "/s.srt" : fPath("s.srt");
+        if (iSave > 0)
+            aStep << [=](QWidget* pModal) {
+                auto* pDia = qobject_cast<QFileDialog*>(pModal);
+                if (!pDia) return false;
+                if (iSave == 1) {
+                    pDia->reject();
+                } else {
+                    pDia->selectFile(sSave);
+                    static_cast<QDialog*>(pDia)->accept();
+                }
+                return true;
+            };
+        if (iSave >= 2) aStep << fClickBox("OK");
+        bool bQuitDial = false;
+        if (sWay == "quit")
+            aStep << [&](QWidget* pModal) {
+                if (pModal != w->diaExit.data()) return false;
+                bQuitDial = true;
+                w->butExitCanc->click();
+                return true;
+            };
+        fAnswerSteps(aStep);
+
+        if (sWay == "quit") w->fWindExitDial();
+        if (sWay == "open") w->fFileDial();
+        if (sWay == "load settings") w->fSettGeneDial();
+        if (sWay == "reset") w->fSettBaseDial();
+
+        const bool bGoOn = iSave == 0;
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QFileInfo::exists(sSave));
+        if (sWay == "quit") QCOMPARE(bQuitDial, bGoOn);
+        if (sWay == "open") {
+            QCOMPARE(w->gFileDial, bGoOn);
+            if (w->diaFile) w->diaFile->close();
+        }
+        if (!bGoOn) QCOMPARE(w->gConf, iConf);
+        // Going on, loading settings and the reset read the title file again, edits gone.
+        const bool bRead = bGoOn && (sWay == "load settings" || sWay == "reset");
+        QCOMPARE(w->gGridSave, !bRead);
+        QCOMPARE(w->gGridModi, bRead ? 0 : 1);
+        QCOMPARE(fCell(w, 1, iEditC), bRead ? QString("A") : sEdit);
+        QCOMPARE(fCell(w, 1, 0), QString(bRead ? "" : "E"));
+        QVERIFY(w->gWork);
+    }
+
     // Every golden SubRip file read, saved and read again: it keeps every title (its text lines
     // moved up over empty ones and cleaned once more), or it is refused with the titles named
     // whose timecode line the reader would stop at.
@@ -424,15 +529,74 @@ private slots:
         QVERIFY(!QFileInfo::exists(fPath("show.log")));
     }
 
-    // No title file loaded, or the last one could not be read: no log, whatever the grid holds.
+    // No title file loaded, or the last one could not be read: no log, whatever the grid holds
+    // (the flag of the file it replaced was recorded before the reading).
     void logWithoutFile() {
         QCOMPARE(w->fFileLogxText(), QString());
         fOpen("show.txt", "A\n");
         fFlag(w, 1);
         QCOMPARE(testutil::openTitles(*w, fPath("gone.txt")), 1);
         QVERIFY(!w->gFileFail.isEmpty());
+        QCOMPARE(fRead(fPath("show.log")), QByteArray("[Flag] Row 1 Col 1 : Text [A...]\n"));
+        QVERIFY(QFile::remove(fPath("show.log")));
         w->fFileLogx();
         QCOMPARE(QDir(pTemp->path()).entryList(QDir::Files), QStringList{"show.txt"});
+    }
+
+    // The log is written before the grid is replaced or reset: another file opened, the settings
+    // loaded (the file read again) or Ctrl+C; not again for the same records, and a later reading
+    // of the same file adds its own below the earlier ones.
+    void logBeforeTheGridGoes_data() {
+        QTest::addColumn<QString>("sWay");
+        QTest::newRow("another file opened") << "open";
+        QTest::newRow("settings loaded") << "load settings";
+        QTest::newRow("reset with Ctrl+C") << "reset";
+    }
+    void logBeforeTheGridGoes() {
+        QFETCH(QString, sWay);
+        fOpen("show.srt", "1\n00:00:01,000 --> 00:00:02,000\nA\n\n3\n00:00:03,000 --> 00:00:03,000\nB\n\n"
+                          "4\n00:00:05,000 --> 00:00:06,000\nC\n\n");
+        const QString sErro = "[Error] Row 2 (file line 5) - Title number · read: 3, expected: 2\n"
+                              "[Error] Row 3 (file line 6) - Timecode · time in >= time out\n";
+        const QString sFlag1 = "[Flag] Row 1 Col 1 : Text [A...]\n";
+        const QString sFlag2 = "[Flag] Row 2 Col 1 : Text [B...]\n";
+        const QString sEdit = "[Edit] Row 3 Col 3 : [C]? [C1]\n";
+        fFlag(w, 1);
+        fEdit(w, 3, 3, "C1");
+        w->gGridSave = false; // saved: no question on the way
+        QVERIFY(!QFileInfo::exists(fPath("show.log")));
+
+        if (sWay == "open") {
+            testutil::openTitles(*w, testutil::writeFile(fPath("other.txt"), "X\nY\n"));
+            QCOMPARE(w->gFile, fPath("other.txt"));
+        } else if (sWay == "load settings") {
+            fAnswerSteps({fClickBox("Confirm"), fClickBox("OK")});
+            w->fSettGeneDial();
+            QCOMPARE(w->gGridModi, 0);
+        } else {
+            fAnswerSteps({fClickBox("Yes")});
+            w->fClearGrid();
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QString::fromUtf8(fRead(fPath("show.log"))), sErro + sFlag1 + sEdit);
+
+        // The quit writes nothing it wrote already.
+        testutil::writeFile(fPath("show.log"), "kept");
+        w->fFileLogx();
+        QCOMPARE(fRead(fPath("show.log")), QByteArray("kept"));
+        testutil::writeFile(fPath("show.log"), (sErro + sFlag1 + sEdit).toUtf8());
+
+        fFlag(w, 2);
+        w->fFileLogx();
+        const QString sLog = QString::fromUtf8(fRead(fPath("show.log")));
+        if (sWay == "open") {
+            QCOMPARE(sLog, sErro + sFlag1 + sEdit);
+            QCOMPARE(fRead(fPath("other.log")), QByteArray("[Flag] Row 2 Col 1 : Text [Y...]\n"));
+        } else if (sWay == "load settings") {
+            QCOMPARE(sLog, sErro + sFlag1 + sEdit + sErro + sFlag2);
+        } else {
+            QCOMPARE(sLog, sErro + sFlag1 + sFlag2 + sEdit);
+        }
     }
 
     // A log that cannot be made (a folder stands in its place) is not said to be written: the

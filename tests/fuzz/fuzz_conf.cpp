@@ -37,7 +37,7 @@ void fMustRanges(const winMain& w) {
         fMust(o.spac >= -20 && o.spac <= 200, "spacing out of -20..200", sAt);
         fMust(o.widt >= 100 && o.widt <= w.objWind.basW, "line width out of 100..screen", sAt);
         fMust(o.outl >= 0 && o.outl <= 30, "outline out of 0..30", sAt);
-        fMust(std::isfinite(o.rota) && std::fabs(o.rota) <= 360.0, "rotation not a sane angle", sAt);
+        fMust(std::isfinite(o.rota), "rotation not a finite angle", sAt);
         fMust(o.colB.isValid() && o.colF.isValid() && o.colO.isValid(), "a colour that is none", sAt);
         fMust(qAbs(o.x) <= 32767 && qAbs(o.y) <= 32767, "line position beyond any screen", sAt);
     }
