@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -198,6 +199,34 @@ QString fStylTitl() {
 QString fStylClos() {
     return "QToolButton {image:url(:/Imag/Darvo_clos.png);border:none;background-color:transparent;} "
            "QToolButton:hover {image:url(:/Imag/Darvo_clos_over.png);background-color:transparent;}";
+}
+
+QString fStylFileDial() {
+    return "QFileDialog {background-color:#151515;border:none;}"
+           "QWidget {border:none;}"
+           "QLabel {background-color:#151515;border:none;}"
+           "QComboBox {background-color:#cccccc;color:#000000;border:none;}"
+           "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+           "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+           "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
+           "QHeaderView::section:horizontal {background-color:#aaaaaa;color:#000000;border:none;}"
+           "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+           "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
+           "selection-color:#000000;}";
+}
+
+QString fSaveFileName(QWidget* parent, const QString& sTitl, const QString& sFile, const QString& sType) {
+    // Built here rather than by the library's one-call form, so that it can be given a sheet.
+    const QFileInfo oInfo(sFile);
+    QFileDialog oDial(parent, sTitl, sFile.isEmpty() ? QString() : oInfo.absolutePath(), sType);
+    oDial.setOption(QFileDialog::DontUseNativeDialog);
+    oDial.setAcceptMode(QFileDialog::AcceptSave);
+    oDial.setFileMode(QFileDialog::AnyFile);
+    oDial.setStyleSheet(fStylFileDial());
+    if (!sFile.isEmpty()) oDial.selectFile(oInfo.fileName());
+    if (oDial.exec() != QDialog::Accepted) return QString();
+    const QStringList sPick = oDial.selectedFiles();
+    return sPick.isEmpty() ? QString() : sPick.first();
 }
 
 // ---- diaSkin ----
@@ -752,18 +781,7 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     diaFile->setLabelText(QFileDialog::Accept, "Confirm");
     diaFile->setLabelText(QFileDialog::Reject, "Cancel");
 
-    diaFile->setStyleSheet(
-        "QFileDialog {background-color:#151515;border:none;}"
-        "QWidget {border:none;}"
-        "QLabel {background-color:#151515;border:none;}"
-        "QComboBox {background-color:#cccccc;color:#000000;border:none;}"
-        "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
-        "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
-        "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
-        "QHeaderView::section:horizontal {background-color:#aaaaaa;color:#000000;border:none;}"
-        "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
-        "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
-        "selection-color:#000000;}");
+    diaFile->setStyleSheet(fStylFileDial());
 
     diaFile->show();
     show();

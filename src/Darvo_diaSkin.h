@@ -138,6 +138,14 @@ QString fStylFram();
 QString fStylTitl();
 /// Style sheet of a skinned dialog's close button.
 QString fStylClos();
+/// Style sheet of the library's file dialog in the interface's colours: light fields, lists and
+/// headers with black text on the dark dialog, which the application's sheet alone would leave
+/// black on black.
+QString fStylFileDial();
+
+/// The save dialog of title files: the library's own dialog in the file picker's colours, starting
+/// at sFile, titled sTitl, with the name filter sType. The chosen path, or empty when cancelled.
+QString fSaveFileName(QWidget* parent, const QString& sTitl, const QString& sFile, const QString& sType);
 
 /// The base skinned dialog: a frame on the main window with a title strip and a close button;
 /// it drags, closes on Escape and passes every other key on to the main window.
