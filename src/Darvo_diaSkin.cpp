@@ -177,6 +177,18 @@ int fCalcPosY(int iHeig, QFrame* parMen) {
     return qBar.bottom() + 1;
 }
 
+QString fFaceFami() {
+    return QStringLiteral("DejaVu Sans Condensed");
+}
+
+void fFaceFont() {
+    // The pixel size of the style sheets' texts, which the fixed control sizes were made for.
+    QFont qFace(fFaceFami());
+    qFace.setPixelSize(11);
+    for (const char* sClas : {"QAbstractButton", "QTabBar", "QAbstractSpinBox", "QComboBox", "QLineEdit"})
+        QApplication::setFont(qFace, sClas);
+}
+
 QString fStylTips(const QString& sFami) {
     return "QToolTip {font:normal 11px " + sFami +
            ";background-color:#33ff33;color:#000000;border-style:outset;"
@@ -184,11 +196,11 @@ QString fStylTips(const QString& sFami) {
 }
 
 QString fStylWrap(const QString& sDecl) {
-    return "* {" + sDecl + "}" + fStylTips(QApplication::font().family());
+    return "* {" + sDecl + "}" + fStylTips(fFaceFami());
 }
 
 QString fStylFram() {
-    return fStylWrap("font:normal 11px " + QApplication::font().family() +
+    return fStylWrap("font:normal 11px " + fFaceFami() +
                      ";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;");
 }
 
@@ -297,7 +309,7 @@ frameSkin::frameSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pW
     setCursor(Qt::ArrowCursor);
     setGeometry(iX, iY, pWidt, pHeig);
 
-    const QString sFami = QApplication::font().family();
+    const QString sFami = fFaceFami();
     setStyleSheet("QDialog {font:normal 11px " + sFami + ";color:#ffffff;background-color:" + sBack +
                   ";border:1px solid #0055aa;border-radius:3px;}"
                   "QLabel {font:bold 11px " +
@@ -492,7 +504,7 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, const QString& sMess, const 
     parMen = menu;
     bOk = false; // Escape answers like the second button
     QApplication::beep();
-    const QString sFami = QApplication::font().family();
+    const QString sFami = fFaceFami();
 
     QStringList sPart = sMess.split('|', Qt::KeepEmptyParts).mid(0, 5);
     QString sWide;
@@ -704,7 +716,7 @@ void diaColoSkin::mouseMoveEvent(QMouseEvent* qe) {
 diaFontSkin::diaFontSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QFont& pFont)
     : pickSkin(parent, menu, pTitl, 505, 395,
                "background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;") {
-    const QString sFont = "font:normal 11px " + QApplication::font().family() + ";";
+    const QString sFont = "font:normal 11px " + fFaceFami() + ";";
     diaFont = new QFontDialog(this);
     diaFont->setOption(QFontDialog::DontUseNativeDialog);
     diaFont->setWindowFlags(Qt::SubWindow);

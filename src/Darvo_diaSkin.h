@@ -125,6 +125,14 @@ int fCalcPosX(int iWidt);
 /// lower half of the desktop, else just below it. Without a bar the frame is centred.
 int fCalcPosY(int iHeig, QFrame* parMen);
 
+/// The family of the interface's texts (labels, buttons, tabs, the styles' fonts): DejaVu Sans
+/// Condensed, whose widths suit the interface's fixed pixel sizes. The titles and the grid keep the
+/// application's own font.
+QString fFaceFami();
+/// Gives the interface's widget classes (buttons, tabs, spin boxes, fields) the interface family
+/// at the style sheets' 11 pixels; the other widgets keep the application's font.
+void fFaceFont();
+
 /// The tool tip rule of the interface style sheet, in font family sFami.
 QString fStylTips(const QString& sFami);
 /// A widget's own style sheet from declarations without a selector, which style the widget and its

@@ -598,7 +598,9 @@ private slots:
     }
 
     void styleSheet() {
-        const QString F = w->gSystFontFami;
+        // The interface's own family, not the titles' (gSystFontFami).
+        const QString F = fFaceFami();
+        QVERIFY(F != w->gSystFontFami);
         const QString sSheet = qApp->styleSheet();
         QVERIFY(sSheet.startsWith(
             "* {background-color:#000000;color:#ffffff;border:none;}QLabel {font:normal 11px " + F + ";"));

@@ -187,8 +187,9 @@ private slots:
                  "run through ctest, which names the tests' fonts.conf in FONTCONFIG_FILE");
         // Qt adds its own three generic names to fontconfig's families.
         QCOMPARE(QFontDatabase::families(),
-                 (QStringList{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Monospace", "Sans Serif",
-                              "Serif", "WenQuanYi Micro Hei", "WenQuanYi Micro Hei Mono"}));
+                 (QStringList{"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Sans Mono", "DejaVu Serif",
+                              "Monospace", "Sans Serif", "Serif", "WenQuanYi Micro Hei",
+                              "WenQuanYi Micro Hei Mono"}));
         // What DejaVu lacks is drawn in the CJK face, not as missing-glyph boxes.
         QFont qFont = QApplication::font();
         qFont.setPointSize(22);
@@ -205,6 +206,8 @@ private slots:
         QTest::newRow("serif") << QString("serif") << QString("DejaVu Serif");
         QTest::newRow("monospace") << QString("monospace") << QString("DejaVu Sans Mono");
         QTest::newRow("a family not installed") << QString("Helvetica") << QString("DejaVu Sans");
+        QTest::newRow("the interface's")
+            << QString("DejaVu Sans Condensed") << QString("DejaVu Sans Condensed");
     }
     void genericFamilies() {
         QFETCH(QString, sAsked);
