@@ -1,5 +1,6 @@
 // Writing the grid back as a title file (the save command, both forms, a save that fails, titles
 // the reader could not read back) and the log file of the loaded title file.
+#include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
 #include "Darvo_winMain.h"
 #include "testutil.h"
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QTableWidgetItem>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -44,6 +46,10 @@ void fEdit(winMain* w, int iR, int iC, const QString& sText) {
     w->griText->item(iR, 0)->setIcon(QIcon(":/Imag/Darvo_edit.png"));
     ++w->gGridModi;
     w->gGridSave = true;
+}
+
+QImage fIcon(const QIcon& qIcon) {
+    return qIcon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 QByteArray fRead(const QString& sPath) {
@@ -211,6 +217,10 @@ private slots:
         w->fGridSave();
         QCOMPARE(fRead(fPath(sSave)), aWant);
         QVERIFY(!w->gGridSave);
+        // The grid bar's save and undo icons follow the undo memory, which a save keeps.
+        const char* const sEnd = iEditC > 0 ? "_enab.png" : "_disa.png";
+        QCOMPARE(fIcon(w->butGridSave->icon()), fIcon(QIcon(QString(":/Imag/Darvo_save") + sEnd)));
+        QCOMPARE(fIcon(w->butGridUndo->icon()), fIcon(QIcon(QString(":/Imag/Darvo_undo") + sEnd)));
     }
 
     // A display line hidden in the settings hides it on the screen only: the file keeps it.
