@@ -22,6 +22,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 const QString sSample = QStringLiteral(DARVO_SOURCE_DIR) + "/samples/Darvo_Lang.txt";
@@ -100,6 +102,12 @@ QStringList fCuts(QWidget* pTop, const QString& sWind) {
     return sCut;
 }
 
+// The cuts of a window that should be open, or that it is not.
+QStringList fSeen(QWidget* pWind, const QString& sWind) {
+    if (!pWind || !pWind->isVisible()) return {sWind + ": not open"};
+    return fCuts(pWind, sWind);
+}
+
 } // namespace
 
 class TestFit : public testutil::WindowCase {
@@ -124,11 +132,18 @@ class TestFit : public testutil::WindowCase {
         w->fSettClos();
 
         w->fFileInfoDial();
-        if (w->diaInfo) sCut << fCuts(w->diaInfo, "file info");
+        sCut << fSeen(w->diaInfo, "file info");
         w->fFileInfoDial();
         w->fHelpDial();
-        if (w->diaHelp) sCut << fCuts(w->diaHelp, "help");
+        sCut << fSeen(w->diaHelp, "help");
         w->fHelpDial();
+        // The pickers: each request opens its own, the next one closes it.
+        w->fRowsBack();
+        sCut << fSeen(w->diaColoBack, "colour picker");
+        w->fRowsBack();
+        w->fRowsFont();
+        sCut << fSeen(w->diaFont, "font picker");
+        w->fRowsFont();
 
         const QList<std::pair<const char*, std::function<void()>>> aModal{
             {"quit", [&] { w->fWindExitDial(); }},
@@ -138,8 +153,10 @@ class TestFit : public testutil::WindowCase {
             {"settings question", [&] { w->fConfDial(); }}};
         for (const auto& [sName, fOpen] : aModal) {
             const QString sWind = sName;
-            testutil::onModal([&, sWind](QWidget* pModal) {
-                sCut << fCuts(pModal, sWind);
+            // Shared: a callback left waiting must not outlive what it writes to.
+            auto pSeen = std::make_shared<QStringList>(QStringList{sWind + ": not open"});
+            testutil::onModal([this, pSeen, sWind](QWidget* pModal) {
+                *pSeen = fCuts(pModal, sWind);
                 if (sWind == "quit")
                     w->fWindExitCanc();
                 else
@@ -147,6 +164,7 @@ class TestFit : public testutil::WindowCase {
                 return true;
             });
             fOpen();
+            sCut << *pSeen;
         }
         return sCut;
     }
@@ -170,7 +188,7 @@ private slots:
         // The picker before a file is loaded, which would ask first whether to close it.
         QStringList sCut;
         w->fFileDial();
-        if (w->diaFile) sCut << fCuts(w->diaFile, "file picker");
+        sCut << fSeen(w->diaFile, "file picker");
         w->fFileDial();
         if (w->diaFile) w->diaFile->close();
         // A SubRip file: the control bar shows its timer controls too.
