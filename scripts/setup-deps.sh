@@ -2,8 +2,9 @@
 # Installs what the build, the program and the tests need on Debian 12, only what is missing.
 set -euo pipefail
 
+# fonts-dejavu-extra: DejaVu Sans Condensed, the family of the interface's texts.
 pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-      fontconfig fonts-dejavu-core pkg-config liblo-dev libx11-dev libxss-dev)
+      fontconfig fonts-dejavu-core fonts-dejavu-extra pkg-config liblo-dev libx11-dev libxss-dev)
 if [ "${1:-}" = "--tests" ]; then
     # One CJK font, so the CJK lines of the fixtures are measured in real glyphs (tests/fonts.conf.in).
     pkgs+=(xvfb xauth xfonts-base fonts-wqy-microhei)

@@ -33,7 +33,7 @@ diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* menu, const QString& pTitl, 
     : QFrame(parent), parMen(menu) {
     parWin = parent;
     fSkinLimi(fDeskSize());
-    sPf = QApplication::font().family();
+    sPf = fFaceFami();
 
     bLink = true;
     iW = pWidt;
@@ -363,7 +363,7 @@ QString fGridDialStyl(const QString& sFami, const QString& sEdiStyl) {
 QDialog* diaGridC::fGridDial(int iW, int iEdiW, const QString& sEdiStyl, QLineEdit*& edi,
                              const QString& sLabe, const QString& sSave, const QString& sCanc,
                              void (diaGridC::*fSave)(), void (diaGridC::*fCanc)()) {
-    const QString sFami = QApplication::font().family();
+    const QString sFami = fFaceFami();
     auto* dia = new QDialog(parEnt, Qt::Window | Qt::FramelessWindowHint);
     dia->setCursor(Qt::ArrowCursor);
     dia->setFixedSize(iW, 65);

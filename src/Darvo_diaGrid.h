@@ -42,7 +42,7 @@ public:
     double dPou5 = 0.0;         ///< line column 5
     double dPou6 = 0.0;         ///< line column 6
     menuSkin* parMen = nullptr; ///< the control bar
-    QString sPf;                ///< application font family at construction
+    QString sPf;                ///< interface font family at construction
     QFrame* fraSizT = nullptr;  ///< top resize border
     QFrame* fraSizR = nullptr;  ///< right resize border
     QFrame* fraSizB = nullptr;  ///< bottom resize border

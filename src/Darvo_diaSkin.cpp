@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -176,6 +177,18 @@ int fCalcPosY(int iHeig, QFrame* parMen) {
     return qBar.bottom() + 1;
 }
 
+QString fFaceFami() {
+    return QStringLiteral("DejaVu Sans Condensed");
+}
+
+void fFaceFont() {
+    // The pixel size of the style sheets' texts, which the fixed control sizes were made for.
+    QFont qFace(fFaceFami());
+    qFace.setPixelSize(11);
+    for (const char* sClas : {"QAbstractButton", "QTabBar", "QAbstractSpinBox", "QComboBox", "QLineEdit"})
+        QApplication::setFont(qFace, sClas);
+}
+
 QString fStylTips(const QString& sFami) {
     return "QToolTip {font:normal 11px " + sFami +
            ";background-color:#33ff33;color:#000000;border-style:outset;"
@@ -183,11 +196,11 @@ QString fStylTips(const QString& sFami) {
 }
 
 QString fStylWrap(const QString& sDecl) {
-    return "* {" + sDecl + "}" + fStylTips(QApplication::font().family());
+    return "* {" + sDecl + "}" + fStylTips(fFaceFami());
 }
 
 QString fStylFram() {
-    return fStylWrap("font:normal 11px " + QApplication::font().family() +
+    return fStylWrap("font:normal 11px " + fFaceFami() +
                      ";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;");
 }
 
@@ -198,6 +211,34 @@ QString fStylTitl() {
 QString fStylClos() {
     return "QToolButton {image:url(:/Imag/Darvo_clos.png);border:none;background-color:transparent;} "
            "QToolButton:hover {image:url(:/Imag/Darvo_clos_over.png);background-color:transparent;}";
+}
+
+QString fStylFileDial() {
+    return "QFileDialog {background-color:#151515;border:none;}"
+           "QWidget {border:none;}"
+           "QLabel {background-color:#151515;border:none;}"
+           "QComboBox {background-color:#cccccc;color:#000000;border:none;}"
+           "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+           "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+           "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
+           "QHeaderView::section:horizontal {background-color:#aaaaaa;color:#000000;border:none;}"
+           "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+           "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
+           "selection-color:#000000;}";
+}
+
+QString fSaveFileName(QWidget* parent, const QString& sTitl, const QString& sFile, const QString& sType) {
+    // Built here rather than by the library's one-call form, so that it can be given a sheet.
+    const QFileInfo oInfo(sFile);
+    QFileDialog oDial(parent, sTitl, sFile.isEmpty() ? QString() : oInfo.absolutePath(), sType);
+    oDial.setOption(QFileDialog::DontUseNativeDialog);
+    oDial.setAcceptMode(QFileDialog::AcceptSave);
+    oDial.setFileMode(QFileDialog::AnyFile);
+    oDial.setStyleSheet(fStylFileDial());
+    if (!sFile.isEmpty()) oDial.selectFile(oInfo.fileName());
+    if (oDial.exec() != QDialog::Accepted) return QString();
+    const QStringList sPick = oDial.selectedFiles();
+    return sPick.isEmpty() ? QString() : sPick.first();
 }
 
 // ---- diaSkin ----
@@ -268,7 +309,7 @@ frameSkin::frameSkin(QWidget* parent, QFrame* menu, const QString& pTitl, int pW
     setCursor(Qt::ArrowCursor);
     setGeometry(iX, iY, pWidt, pHeig);
 
-    const QString sFami = QApplication::font().family();
+    const QString sFami = fFaceFami();
     setStyleSheet("QDialog {font:normal 11px " + sFami + ";color:#ffffff;background-color:" + sBack +
                   ";border:1px solid #0055aa;border-radius:3px;}"
                   "QLabel {font:bold 11px " +
@@ -463,7 +504,7 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, const QString& sMess, const 
     parMen = menu;
     bOk = false; // Escape answers like the second button
     QApplication::beep();
-    const QString sFami = QApplication::font().family();
+    const QString sFami = fFaceFami();
 
     QStringList sPart = sMess.split('|', Qt::KeepEmptyParts).mid(0, 5);
     QString sWide;
@@ -675,7 +716,7 @@ void diaColoSkin::mouseMoveEvent(QMouseEvent* qe) {
 diaFontSkin::diaFontSkin(QWidget* parent, QFrame* menu, const QString& pTitl, const QFont& pFont)
     : pickSkin(parent, menu, pTitl, 505, 395,
                "background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;") {
-    const QString sFont = "font:normal 11px " + QApplication::font().family() + ";";
+    const QString sFont = "font:normal 11px " + fFaceFami() + ";";
     diaFont = new QFontDialog(this);
     diaFont->setOption(QFontDialog::DontUseNativeDialog);
     diaFont->setWindowFlags(Qt::SubWindow);
@@ -755,18 +796,7 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, const QString& pTitl, co
     // But a folder in the name field makes it write its own "Open": put back before it is drawn.
     if (butOkok) butOkok->installEventFilter(this);
 
-    diaFile->setStyleSheet(
-        "QFileDialog {background-color:#151515;border:none;}"
-        "QWidget {border:none;}"
-        "QLabel {background-color:#151515;border:none;}"
-        "QComboBox {background-color:#cccccc;color:#000000;border:none;}"
-        "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
-        "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
-        "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
-        "QHeaderView::section:horizontal {background-color:#aaaaaa;color:#000000;border:none;}"
-        "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
-        "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
-        "selection-color:#000000;}");
+    diaFile->setStyleSheet(fStylFileDial());
 
     diaFile->show();
     show();

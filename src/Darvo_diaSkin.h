@@ -126,6 +126,14 @@ int fCalcPosX(int iWidt);
 /// lower half of the desktop, else just below it. Without a bar the frame is centred.
 int fCalcPosY(int iHeig, QFrame* parMen);
 
+/// The family of the interface's texts (labels, buttons, tabs, the styles' fonts): DejaVu Sans
+/// Condensed, whose widths suit the interface's fixed pixel sizes. The titles and the grid keep the
+/// application's own font.
+QString fFaceFami();
+/// Gives the interface's widget classes (buttons, tabs, spin boxes, fields) the interface family
+/// at the style sheets' 11 pixels; the other widgets keep the application's font.
+void fFaceFont();
+
 /// The tool tip rule of the interface style sheet, in font family sFami.
 QString fStylTips(const QString& sFami);
 /// A widget's own style sheet from declarations without a selector, which style the widget and its
@@ -139,6 +147,14 @@ QString fStylFram();
 QString fStylTitl();
 /// Style sheet of a skinned dialog's close button.
 QString fStylClos();
+/// Style sheet of the library's file dialog in the interface's colours: light fields, lists and
+/// headers with black text on the dark dialog, which the application's sheet alone would leave
+/// black on black.
+QString fStylFileDial();
+
+/// The save dialog of title files: the library's own dialog in the file picker's colours, starting
+/// at sFile, titled sTitl, with the name filter sType. The chosen path, or empty when cancelled.
+QString fSaveFileName(QWidget* parent, const QString& sTitl, const QString& sFile, const QString& sType);
 
 /// The base skinned dialog: a frame on the main window with a title strip and a close button;
 /// it drags, closes on Escape and passes every other key on to the main window.

@@ -431,8 +431,9 @@ public:
     void fRowsChck();
     void fRowsNumb();
     void fRowsNumbAdap();
-    void fRowsFontChan();
-    void fRowsHeigCalc();
+    /// iShed: the lines the heights from the font go to (0 all, 1 to 4 one line).
+    void fRowsFontChan(int iShed);
+    void fRowsHeigCalc(int iShed);
     void fRowsWidtCalc();
     void fRowsInit();
     void fRowsClear();
@@ -776,6 +777,8 @@ public:
     /// Applies gGridFont: 8 to 16 points, the row height, and with a file loaded the widest-line
     /// record and the layout again.
     void fGridFontSize();
+    /// The row height for the grid font's size, by the font picker's rule (the size held to 8..16).
+    void fGridRowsHeigSet();
     /// (slot) The grid bar's go-to button.
     void fGridGoto();
     /// (slot) The grid bar's find button.

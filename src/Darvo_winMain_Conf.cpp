@@ -460,6 +460,8 @@ void winMain::fConfSprd() {
     if (gLang == 1) fLAll();
     if (!gLogo) fWindBack();
     gRowsFont = objRow0.font;
+    // The grid font read gives the rows the height the font picker would.
+    fGridRowsHeigSet();
     fRowsFramCent();
     fRowsAdapt();
     fraMenu->move(fraMenu->iX, fraMenu->iY);

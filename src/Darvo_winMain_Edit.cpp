@@ -3,6 +3,7 @@
  */
 #include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
+#include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 
 #include <QDialog>
@@ -45,7 +46,7 @@ void winMain::fGridEdit(int iR, int iC) {
     dia->setFixedSize(iDiaW, 65);
     // Its right edge on the table's right edge, just below the frame's top.
     dia->move(diaGrid->mapToGlobal(QPoint(diaGrid->width() - iDiaW - 79, 2)));
-    dia->setStyleSheet(fGridDialStyl(gSystFontFami, kGridDialEdiCour));
+    dia->setStyleSheet(fGridDialStyl(fFaceFami(), kGridDialEdiCour));
 
     const QString sTextOrig = griText->fCellText(iR, iC);
     auto* ediEdit = new QLineEdit(sTextOrig, dia);

@@ -287,10 +287,14 @@ void winMain::fGridFontGet(const QFont& qFont) {
     gGridDial = false;
 }
 
+void winMain::fGridRowsHeigSet() {
+    const int iPoin = qBound(8, gGridFont.pointSize(), 16);
+    gGridRowsHeig = iPoin <= 9 ? 18 : iPoin == 10 ? 19 : 20;
+}
+
 void winMain::fGridFontSize() {
     gGridFont.setPointSize(qBound(8, gGridFont.pointSize(), 16));
-    const int iPoin = gGridFont.pointSize();
-    gGridRowsHeig = iPoin <= 9 ? 18 : iPoin == 10 ? 19 : 20;
+    fGridRowsHeigSet();
     if (griText) griText->fCellFont(gGridFont);
     if (!gWork) return;
 

@@ -76,7 +76,7 @@ void winMain::fFileInfoDial() {
         "QHeaderView {background-color:#222222;color:#222222;border:none;}"
         "QHeaderView::section:horizontal {background-color:#222222;color:#222222;border:none;}"
         "QHeaderView::section:vertical {font:normal 11px " +
-        gSystFontFami +
+        fFaceFami() +
         ";background-color:#222222;color:#ffffff;border:1px solid #777777;border-top:0px solid #222222;}"
         "QScrollBar:vertical {width:10px;background-color:#222222;margin:10 0 10 0;border:none;}");
     griInfo->stackUnder(diaInfo->fraSizB);

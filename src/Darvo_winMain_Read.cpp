@@ -133,7 +133,8 @@ void winMain::fFileReadDone(std::deque<objFileRows>& aRows, int iCols, objFileWa
     fRowsChck();
     fRowsNumb();
     fRowsFramInit();
-    if (gConf == 0 || gConf == 1) fRowsFontChan();
+    // A new file's heights go to every line, whichever line was adjusted last.
+    if (gConf == 0 || gConf == 1) fRowsFontChan(0);
     fGridInit();
     fGridTitle();
     fGridShow(true);

@@ -257,24 +257,24 @@ void winMain::fRowsNumbAdap() {
     fRowsAdapt();
 }
 
-void winMain::fRowsFontChan() {
-    fRowsHeigCalc();
+void winMain::fRowsFontChan(int iShed) {
+    fRowsHeigCalc(iShed);
     fRowsWidtCalc();
     fRowsAdapt();
 }
 
-void winMain::fRowsHeigCalc() {
+void winMain::fRowsHeigCalc(int iShed) {
     const int iHone = qMin(int(2 * gRowsFont.pointSize() / 1.3), objRowsHeig.maxi);
     QRadioButton* aRadi[4] = {radShedSho1, radShedSho2, radShedSho3, radShedSho4};
-    if (gShed == 0) {
+    if (iShed == 0) {
         objRow0.heig = iHone;
         for (int n = 1; n <= 4; ++n) {
             // Until the settings window exists, its "shown" buttons mirror the show flags.
             const bool bShow = aRadi[n - 1] ? aRadi[n - 1]->isChecked() : fRowsLine(n).show;
             if (bShow) fRowsLine(n).heig = iHone;
         }
-    } else if (gShed >= 1 && gShed <= 4) {
-        fRowsLine(gShed).heig = iHone;
+    } else if (iShed >= 1 && iShed <= 4) {
+        fRowsLine(iShed).heig = iHone;
     }
     objRowsHeig.valu = iHone;
 }

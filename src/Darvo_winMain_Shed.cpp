@@ -317,7 +317,7 @@ void winMain::fRowsFontGet(const QFont& qFont) {
     if (qPick.pointSize() <= 7) qPick.setPointSize(8);
     for (objRows* pRow : fShedRows(true)) pRow->font = qPick;
     gRowsFont = qPick;
-    fRowsFontChan();
+    fRowsFontChan(gShed);
     gFontDial = false;
 }
 

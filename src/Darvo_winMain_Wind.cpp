@@ -206,7 +206,9 @@ void winMain::fWindInit() {
 }
 
 void winMain::fWindStyle() {
-    const QString F = gSystFontFami;
+    // The interface's own family; gSystFontFami stays the titles' and the grid's.
+    const QString F = fFaceFami();
+    fFaceFont();
     gGriCStyl = "background-color:#222222;color:#ffffff;selection-background-color:#0055aa;"
                 "selection-color:#ffffff;border:none;";
     gExplDisa = "color:#555555;border:none;";

@@ -2,6 +2,7 @@
  * @brief Title files: writing the grid back as a title file after edits, and the log file.
  */
 #include "Darvo_diaGrid.h"
+#include "Darvo_diaSkin.h"
 #include "Darvo_fileSave.h"
 #include "Darvo_fileText.h"
 #include "Darvo_winMain.h"
@@ -47,8 +48,7 @@ bool fWritFile(winMain& w, const QString& sFile, bool bSrtx) {
 
 void winMain::fGridSave() {
     if (!gGridSave || (gAuto && gPlay)) return;
-    const QString sFile =
-        QFileDialog::getSaveFileName(this, fL("diaSaveFileTitl"), gFile, fL("diaSaveFileExte"));
+    const QString sFile = fSaveFileName(this, fL("diaSaveFileTitl"), gFile, fL("diaSaveFileExte"));
     if (!sFile.isEmpty()) {
         // The loaded file's form, whatever the name's extension.
         if (gSrtx)

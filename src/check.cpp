@@ -16,7 +16,12 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -137,6 +142,32 @@ void fPrint(FILE* pOut, const QString& sText) {
     fwrite(aUtf8.constData(), 1, size_t(aUtf8.size()), pOut);
 }
 
+/// sText with its control characters written as escapes ("\\x1b"), so a settings file cannot
+/// send raw terminal sequences through the account of its keys.
+QString fEscaCtrl(const QString& sText) {
+    QString sOut;
+    sOut.reserve(sText.size());
+    for (const QChar c : sText) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+            sOut += QString("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else
+            sOut += c;
+    }
+    return sOut;
+}
+
+/// The exit status of a run that wrote to standard output: 2 when a write failed (a full disk, a
+/// closed descriptor), so "darvo-check --resave f > g && mv g f" never puts an empty g in place.
+int fExitOutp(int iExit) {
+    errno = 0;
+    if (fflush(stdout) == 0 && !ferror(stdout)) return iExit;
+    const int iErrn = errno;
+    fPrint(stderr, "darvo-check: cannot write to standard output" +
+                       (iErrn != 0 ? ": " + QString::fromLocal8Bit(strerror(iErrn)) : QString()) + "\n");
+    return 2;
+}
+
 /// The settings mode: reads sSett as the program would, prints what its writer would then write.
 int fSettCheck(winMain& w, const objArgs& oArgs) {
     // The built-in settings again, now on the projection screen.
@@ -165,7 +196,7 @@ int fSettCheck(winMain& w, const objArgs& oArgs) {
         return 2;
     }
     fPrint(stdout, w.fConfWritText());
-    for (const QString& sNote : w.gConfNote) fPrint(stderr, sNote + "\n");
+    for (const QString& sNote : w.gConfNote) fPrint(stderr, fEscaCtrl(sNote) + "\n");
     return w.gConfWarn ? 1 : 0;
 }
 
@@ -195,6 +226,11 @@ int fWritCheck(winMain& w, const objArgs& oArgs) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A closed standard output would be taken by the next file opened, and the report written into it.
+    if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        fputs("darvo-check: standard output is closed\n", stderr);
+        return 2;
+    }
     // No window is wanted: the checker measures text, it shows nothing.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qAppl(argc, argv);
@@ -203,7 +239,7 @@ int main(int argc, char** argv) {
     const objArgs oArgs = fArgsRead(qAppl.arguments());
     if (oArgs.bHelp) {
         fPrint(stdout, sUsage);
-        return 0;
+        return fExitOutp(0);
     }
     if (!oArgs.sErro.isEmpty()) {
         fPrint(stderr, "darvo-check: " + oArgs.sErro + "\n" + sUsage);
@@ -214,14 +250,10 @@ int main(int argc, char** argv) {
     w.gQuie = true;
     w.fApplScre(oArgs.iWidt, oArgs.iHeig);
     if (!oArgs.sSett.isEmpty()) {
-        const int iExit = fSettCheck(w, oArgs);
-        fflush(stdout);
-        return iExit;
+        return fExitOutp(fSettCheck(w, oArgs));
     }
     if (oArgs.bSave || oArgs.bLogx) {
-        const int iExit = fWritCheck(w, oArgs);
-        fflush(stdout);
-        return iExit;
+        return fExitOutp(fWritCheck(w, oArgs));
     }
 
     // Each report goes out as it is written, so a long file never waits whole in memory.
@@ -248,6 +280,5 @@ int main(int argc, char** argv) {
             fRepoText(oOut, w, sPath);
     }
     oOut.close();
-    fflush(stdout);
-    return iExit;
+    return fExitOutp(iExit);
 }

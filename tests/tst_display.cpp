@@ -261,11 +261,25 @@ private slots:
         w->gGridCols = iCols;
         w->fRowsNumb();
         w->gRowsFont.setPointSize(iPoin);
-        w->fRowsHeigCalc();
+        w->fRowsHeigCalc(0);
         QList<int> aGot;
         for (int n = 0; n <= 4; ++n) aGot << w->fRowsLine(n).heig;
         QCOMPARE(aGot, aHeig);
         QCOMPARE(w->objRowsHeig.valu, aHeig[0]);
+    }
+
+    // A change made to one line leaves that line as the adjustment target; the next file's
+    // heights from the font still go to every line.
+    void lineHeightsOfTheNextFileAfterOneLineChange() {
+        const QList<QStringList> aFour{{"a", "b", "c", "d"}, {"e", "f", "g", "h"}};
+        testutil::fillTitles(*w, "four.txt", aFour);
+        w->fRowsBac2();
+        w->fRowsBackGet(QColor("#ff0000"));
+        // The heights of the built-in settings, as a read of them before the next file gives.
+        for (int n = 0; n <= 4; ++n) w->fRowsLine(n).heig = 30;
+        testutil::fillTitles(*w, "four-again.txt", aFour);
+        QCOMPARE(w->gRowsFont.pointSize(), 22);
+        for (int n = 0; n <= 4; ++n) QCOMPARE(w->fRowsLine(n).heig, 33);
     }
 
     void linesStack_data() {
@@ -608,7 +622,9 @@ private slots:
     }
 
     void styleSheet() {
-        const QString F = w->gSystFontFami;
+        // The interface's own family, not the titles' (gSystFontFami).
+        const QString F = fFaceFami();
+        QVERIFY(F != w->gSystFontFami);
         const QString sSheet = qApp->styleSheet();
         QVERIFY(sSheet.startsWith(
             "* {background-color:#000000;color:#ffffff;border:none;}QLabel {font:normal 11px " + F + ";"));

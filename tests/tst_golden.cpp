@@ -187,8 +187,9 @@ private slots:
                  "run through ctest, which names the tests' fonts.conf in FONTCONFIG_FILE");
         // Qt adds its own three generic names to fontconfig's families.
         QCOMPARE(QFontDatabase::families(),
-                 (QStringList{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Monospace", "Sans Serif",
-                              "Serif", "WenQuanYi Micro Hei", "WenQuanYi Micro Hei Mono"}));
+                 (QStringList{"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Sans Mono", "DejaVu Serif",
+                              "Monospace", "Sans Serif", "Serif", "WenQuanYi Micro Hei",
+                              "WenQuanYi Micro Hei Mono"}));
         // What DejaVu lacks is drawn in the CJK face, not as missing-glyph boxes.
         QFont qFont = QApplication::font();
         qFont.setPointSize(22);
@@ -205,6 +206,8 @@ private slots:
         QTest::newRow("serif") << QString("serif") << QString("DejaVu Serif");
         QTest::newRow("monospace") << QString("monospace") << QString("DejaVu Sans Mono");
         QTest::newRow("a family not installed") << QString("Helvetica") << QString("DejaVu Sans");
+        QTest::newRow("the interface's")
+            << QString("DejaVu Sans Condensed") << QString("DejaVu Sans Condensed");
     }
     void genericFamilies() {
         QFETCH(QString, sAsked);
@@ -329,6 +332,54 @@ private slots:
         QByteArray aOut;
         QCOMPARE(fCheck(sOpts, sName, aOut), 2);
         QCOMPARE(aOut, QByteArray());
+    }
+
+    // Standard output that takes no bytes (a full disk, a closed descriptor) fails the run with
+    // status 2 and a word on standard error, in every mode, so "--resave f > g && mv g f" stops.
+    void outputUnwritable_data() {
+        QTest::addColumn<QStringList>("sArgs");
+        QTest::addColumn<QString>("sRedi");
+        const QList<std::pair<const char*, QStringList>> aMode{
+            {"report", {sGold + "/srt-basic.srt"}},
+            {"json", {"--json", sGold + "/srt-basic.srt"}},
+            {"settings", {"--settings", QStringLiteral(DARVO_SOURCE_DIR) + "/Help/Darvo_Default.cfg"}},
+            {"resave", {"--resave", sGold + "/srt-basic.srt"}},
+            {"log", {"--log", sGold + "/srt-problems.srt"}},
+            {"help", {"--help"}}};
+        for (const auto& [sName, sArgs] : aMode) {
+            QTest::newRow(qPrintable(QString(sName) + ", full disk")) << sArgs << ">/dev/full";
+            QTest::newRow(qPrintable(QString(sName) + ", closed")) << sArgs << ">&-";
+        }
+    }
+    void outputUnwritable() {
+        QFETCH(QStringList, sArgs);
+        QFETCH(QString, sRedi);
+        QProcess oProc;
+        QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
+        oEnv.insert("QT_QPA_PLATFORM", "offscreen");
+        oProc.setProcessEnvironment(oEnv);
+        oProc.start("/bin/sh",
+                    QStringList{"-c", "exec \"$0\" \"$@\" " + sRedi, testutil::checkerPath()} + sArgs);
+        const objRun oRun = fRunEnd(oProc);
+        QCOMPARE(oRun.iExit, 2);
+        QVERIFY2(oRun.aErr.contains("darvo-check: ") && oRun.aErr.contains("standard output"),
+                 oRun.aErr.constData());
+    }
+
+    // The account of the keys goes to a terminal: a settings file's control characters reach it
+    // as escapes, never as raw sequences.
+    void settingsAccountEscapesControls() {
+        QTemporaryDir oTemp;
+        const QString sPath = testutil::writeFile(oTemp.filePath("esc.cfg"),
+                                                  "Bogus\x1b[2J=1\nRowsNumb=9\x07\nRow0FontName=A\xc2\x85"
+                                                  "B\n");
+        const objRun oRun = fRun({"--settings", sPath});
+        QCOMPARE(oRun.iExit, 1);
+        const QString sErr = QString::fromUtf8(oRun.aErr);
+        QVERIFY2(sErr.contains("line 1: Bogus\\x1b[2J=1: ignored"), qPrintable(sErr));
+        QVERIFY2(sErr.contains("line 2: RowsNumb=9\\x07: changed to"), qPrintable(sErr));
+        for (const QChar c : sErr) QVERIFY2(c >= ' ' || c == '\n', qPrintable(sErr));
+        QVERIFY(!sErr.contains(QChar(0x85)));
     }
 
     // A file that cannot be opened is one {"file", "error"} object and status 2, whatever else

@@ -282,6 +282,29 @@ private slots:
         }
     }
 
+    // A grid font read from a title file's settings sets the row height as the picker does (the
+    // reader keeps sizes 6 to 72, the rows follow the picker's 8 to 16).
+    void gridFontFromSettings_data() {
+        QTest::addColumn<int>("iSize");
+        QTest::addColumn<int>("iHeig");
+        QTest::newRow("12") << 12 << 20;
+        QTest::newRow("10") << 10 << 19;
+        QTest::newRow("9") << 9 << 18;
+        QTest::newRow("2 read as 6") << 2 << 18;
+        QTest::newRow("40") << 40 << 20;
+    }
+    void gridFontFromSettings() {
+        QFETCH(int, iSize);
+        QFETCH(int, iHeig);
+        const QString sTitl = testutil::writeTitles("gridfont.txt", fTitles(3, 2));
+        testutil::writeFile(winMain::fConfPathFile(sTitl),
+                            "GridFontSize=" + QByteArray::number(iSize) + "\n");
+        testutil::openTitles(*w, sTitl);
+        QCOMPARE(w->gConf, 2);
+        QCOMPARE(w->gGridRowsHeig, iHeig);
+        for (int iR = 0; iR < w->griText->rowCount(); ++iR) QCOMPARE(w->griText->rowHeight(iR), iHeig);
+    }
+
     void gridFontMeasuresEveryLineColumnAgain() {
         // Four lines in the file, two on the display; one line too wide for any screen.
         fFill(*w, {{"a", "b", "third line", "fourth line"}, {"a", QString(300, 'W'), "c", "d"}}, false);

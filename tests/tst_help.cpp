@@ -106,8 +106,11 @@ private slots:
         w->fAutoStar();
         QVERIFY(w->gPlay);
         w->tmrAuto->stop();
+        // Each checked after one press: a second one would close what the first opened.
         fPress(Qt::Key_F1);
-        w->fHelpDial();
+        QVERIFY(!w->gHelpDial);
+        QVERIFY(!w->diaHelp);
+        w->butHelp->click();
         QVERIFY(!w->gHelpDial);
         QVERIFY(!w->diaHelp);
     }

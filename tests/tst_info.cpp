@@ -72,8 +72,11 @@ private slots:
             QVERIFY(w->gPlay);
             w->tmrAuto->stop();
         }
+        // Each checked after one press: a second one would close what the first opened.
         fPress(Qt::Key_I, Qt::ControlModifier);
-        w->fFileInfoDial();
+        QVERIFY(!w->gInfoDial);
+        QVERIFY(!w->diaInfo);
+        w->butGridInfo->click();
         QVERIFY(!w->gInfoDial);
         QVERIFY(!w->diaInfo);
     }

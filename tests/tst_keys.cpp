@@ -1,11 +1,13 @@
 // The keyboard map: every binding with its exact modifier set, what it runs, and what happens to
 // the keys no binding takes.
+#include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 #include "testutil.h"
 
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -116,6 +118,53 @@ private slots:
         // The reset asks first.
         if (sName == "fClearGrid") testutil::answerModal("No");
         QVERIFY(fTaken(w, iKey, Qt::KeyboardModifiers(iMods)));
+    }
+
+    // The keypad, Num Lock on (digits) and off (navigation keys), by what each key does: the
+    // display's move and its direction, the timer's jumps while it plays, its speed.
+    void keypadActs_data() {
+        QTest::addColumn<int>("iKey");
+        QTest::addColumn<QPoint>("qMove"); // of the display frame
+        QTest::addColumn<int>("iJump");    // ms the next tick jumps
+        QTest::addColumn<int>("iAcce");    // speed steps
+        const QList<std::tuple<const char*, int, QPoint, int, int>> aRows{
+            {"keypad 9: up", Qt::Key_9, {0, -1}, 0, 0},
+            {"keypad Page Up: up", Qt::Key_PageUp, {0, -1}, 0, 0},
+            {"keypad 3: down", Qt::Key_3, {0, 1}, 0, 0},
+            {"keypad Page Down: down", Qt::Key_PageDown, {0, 1}, 0, 0},
+            {"keypad 7: left", Qt::Key_7, {-1, 0}, 0, 0},
+            {"keypad Home: left", Qt::Key_Home, {-1, 0}, 0, 0},
+            {"keypad 1: right", Qt::Key_1, {1, 0}, 0, 0},
+            {"keypad End: right", Qt::Key_End, {1, 0}, 0, 0},
+            {"keypad 6: jump forward", Qt::Key_6, {0, 0}, 100, 0},
+            {"keypad Right: jump forward", Qt::Key_Right, {0, 0}, 100, 0},
+            {"keypad 4: jump back", Qt::Key_4, {0, 0}, -100, 0},
+            {"keypad Left: jump back", Qt::Key_Left, {0, 0}, -100, 0},
+            {"keypad +: faster", Qt::Key_Plus, {0, 0}, 0, 1},
+            {"keypad -: slower", Qt::Key_Minus, {0, 0}, 0, -1}};
+        for (const auto& [sRows, iKey, qMove, iJump, iAcce] : aRows)
+            QTest::newRow(sRows) << iKey << qMove << iJump << iAcce;
+    }
+    void keypadActs() {
+        QFETCH(int, iKey);
+        QFETCH(QPoint, qMove);
+        QFETCH(int, iJump);
+        QFETCH(int, iAcce);
+        winMain w;
+        w.fraRows->iX = 500;
+        w.fraRows->iY = 400;
+        w.fraRows->iW = 400;
+        w.fraRows->iH = 120;
+        w.fRowsFram();
+        // The jumps act while the timer plays (its ticks are not run here).
+        w.gPlay = true;
+        w.fJumpBase(0.1);
+        QVERIFY(fTaken(w, iKey, K));
+        QCOMPARE(QPoint(w.fraRows->iX, w.fraRows->iY), QPoint(500, 400) + qMove);
+        QCOMPARE(w.fraRows->pos(), QPoint(500, 400) + qMove);
+        QCOMPARE(w.gJump, iJump);
+        QCOMPARE(w.gAcce, iAcce);
+        w.gPlay = false;
     }
 
     // The map holds nothing beyond the list above, and no key twice.

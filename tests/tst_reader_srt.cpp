@@ -272,6 +272,20 @@ void TestReaderSrt::timecodeLine_data() {
                                    << "Timecode · wrong hours format" << 1500;
     QTest::newRow("hours_time_out") << "00:00:02,000 --> a0:00:03,250" << true
                                     << "Timecode · wrong hours format" << 1500;
+    // A non-digit in every digit position of every field, time in and time out.
+    const std::pair<const char*, QList<int>> aField[] = {
+        {"hours", {0, 1}}, {"minutes", {3, 4}}, {"seconds", {6, 7}}, {"milliseconds", {9, 10, 11}}};
+    for (int iOffs : {0, 17})
+        for (const auto& [sField, aPosi] : aField)
+            for (int iPosi : aPosi) {
+                QString sLine = sGood;
+                sLine[iOffs + iPosi] = u'x';
+                QTest::newRow(qPrintable(QString("%1_digit_%2_%3")
+                                             .arg(sField)
+                                             .arg(aPosi.indexOf(iPosi) + 1)
+                                             .arg(iOffs == 0 ? "time_in" : "time_out")))
+                    << sLine << true << QString("Timecode · wrong %1 format").arg(sField) << 1500;
+            }
     QTest::newRow("hours_separator_time_in")
         << "00-00:02,000 --> 00:00:03,250" << true << "Timecode · wrong separator, expected ':'" << 1500;
     QTest::newRow("hours_separator_time_out")

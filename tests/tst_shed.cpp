@@ -90,11 +90,18 @@ private slots:
     }
 
     // A font picked below 8 points is drawn at 8, in every line and in the default.
+    void smallFontDrawsAt8_data() {
+        QTest::addColumn<int>("iPoin");
+        QTest::newRow("6 points") << 6;
+        QTest::newRow("7 points") << 7;
+    }
     void smallFontDrawsAt8() {
+        QFETCH(int, iPoin);
         w->fRowsFont();
         QVERIFY(w->gFontDial && w->diaFont);
         QPointer<diaFontSkin> dia = w->diaFont;
-        dia->diaFont->setCurrentFont(QFont(w->gSystFontFami, 6));
+        dia->diaFont->setCurrentFont(QFont(w->gSystFontFami, iPoin));
+        QCOMPARE(dia->diaFont->currentFont().pointSize(), iPoin);
         fConfirm(dia->diaFont)->click();
         QVERIFY(!w->gFontDial);
         for (int n = 0; n <= 4; ++n) QCOMPARE(w->fRowsLine(n).font.pointSize(), 8);

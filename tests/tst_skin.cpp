@@ -253,7 +253,7 @@ private slots:
     void styles() {
         QCOMPARE(
             fStylFram(),
-            fStylWrap("font:normal 11px " + QApplication::font().family() +
+            fStylWrap("font:normal 11px " + fFaceFami() +
                       ";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;"));
         QCOMPARE(fStylTitl(), QString("font:bold;color:#0055aa;padding-left:10px;"));
         QVERIFY(fStylClos().startsWith("QToolButton {image:url(:/Imag/Darvo_clos.png);"));
@@ -464,7 +464,7 @@ private slots:
                                        << "" << QStringList{"left", "right"} << 86 << 180 << -1;
         // Lines measured in an 11-point font: 1000 pixels / 1.25 give 800; 1002 give 801.6, so 801,
         // made even.
-        const QFont qFont(QApplication::font().family(), 11, QFont::Normal, false);
+        const QFont qFont(fFaceFami(), 11, QFont::Normal, false);
         const QString s1000 = testutil::textOfWidth(qFont, 1000);
         const QString s1002 = testutil::textOfWidth(qFont, 1002);
         QTest::newRow("wide line widens the box") << s1000 << "" << QStringList{s1000} << 68 << 820 << 800;

@@ -151,6 +151,24 @@ private slots:
         QCOMPARE(w->griText->currentRow(), 4);
     }
 
+    // Title 1 (1 to 2 s) stays on the display up to its time out, and the first tick past it
+    // clears it.
+    void timeOutEdge_data() {
+        QTest::addColumn<int>("iTick"); // ms after its time in
+        QTest::addColumn<bool>("bShown");
+        QTest::newRow("1 ms before its time out") << 999 << true;
+        QTest::newRow("at its time out") << 1000 << true;
+        QTest::newRow("1 ms after") << 1001 << false;
+    }
+    void timeOutEdge() {
+        QFETCH(int, iTick);
+        QFETCH(bool, bShown);
+        fPlayFrom(1);
+        fTick(iTick);
+        QCOMPARE(w->fAutoMsec(), qint64(1000 + iTick));
+        QCOMPARE(fShown(w), bShown ? QString("One") : QString());
+    }
+
     void speed_data() {
         QTest::addColumn<int>("iStep"); // speed presses: up when positive, down when negative
         QTest::addColumn<QString>("sPuls");

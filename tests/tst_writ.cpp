@@ -1,5 +1,6 @@
 // Writing the grid back as a title file (the save command, both forms, a save that fails, titles
 // the reader could not read back) and the log file of the loaded title file.
+#include "Darvo_diaButt.h"
 #include "Darvo_diaGrid.h"
 #include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
@@ -10,10 +11,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
+#include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QScreen>
 #include <QTableWidgetItem>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
 
 #include <functional>
 
@@ -44,6 +51,10 @@ void fEdit(winMain* w, int iR, int iC, const QString& sText) {
     w->griText->item(iR, 0)->setIcon(QIcon(":/Imag/Darvo_edit.png"));
     ++w->gGridModi;
     w->gGridSave = true;
+}
+
+QImage fIcon(const QIcon& qIcon) {
+    return qIcon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 QByteArray fRead(const QString& sPath) {
@@ -97,6 +108,43 @@ std::function<bool(QWidget*)> fClickBox(const QString& sText) {
             }
         return false;
     };
+}
+
+// The screen's pixels in the global rectangle qRect.
+QImage fScreenPixels(const QRect& qRect) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, qRect.x(), qRect.y(), qRect.width(), qRect.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+int fLuma(QRgb c) {
+    return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
+}
+
+// The most frequent colour of a picture: the background of a text.
+QRgb fMostColour(const QImage& qImag) {
+    QHash<QRgb, int> aCount;
+    for (int y = 0; y < qImag.height(); ++y)
+        for (int x = 0; x < qImag.width(); ++x) ++aCount[qImag.pixel(x, y)];
+    QRgb cMost = 0;
+    int iMost = -1;
+    for (auto it = aCount.cbegin(); it != aCount.cend(); ++it)
+        if (it.value() > iMost) {
+            iMost = it.value();
+            cMost = it.key();
+        }
+    return cMost;
+}
+
+// How far in brightness (0 to 255) the farthest pixel stands from the picture's background:
+// about 0 where a text is drawn in its background's colour.
+int fTextContrast(const QImage& qImag) {
+    const int iBack = fLuma(fMostColour(qImag));
+    int iFar = 0;
+    for (int y = 0; y < qImag.height(); ++y)
+        for (int x = 0; x < qImag.width(); ++x) iFar = qMax(iFar, qAbs(fLuma(qImag.pixel(x, y)) - iBack));
+    return iFar;
 }
 
 } // namespace
@@ -198,6 +246,10 @@ private slots:
         w->fGridSave();
         QCOMPARE(fRead(fPath(sSave)), aWant);
         QVERIFY(!w->gGridSave);
+        // The grid bar's save and undo icons follow the undo memory, which a save keeps.
+        const char* const sEnd = iEditC > 0 ? "_enab.png" : "_disa.png";
+        QCOMPARE(fIcon(w->butGridSave->icon()), fIcon(QIcon(QString(":/Imag/Darvo_save") + sEnd)));
+        QCOMPARE(fIcon(w->butGridUndo->icon()), fIcon(QIcon(QString(":/Imag/Darvo_undo") + sEnd)));
     }
 
     // A display line hidden in the settings hides it on the screen only: the file keeps it.
@@ -223,6 +275,50 @@ private slots:
         // Saving keeps the undo memory.
         QCOMPARE(w->gGridModi, 1);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
+    }
+
+    // The save dialog reads on the dark interface, on the screen's pixels: the text of its first
+    // column header and of its name field stands out from their backgrounds, and the field from
+    // the dialog around it.
+    void saveDialogReadable() {
+        fOpen("show.srt", "1\n00:00:01,000 --> 00:00:02,000\nA\n\n");
+        fEdit(w, 1, 3, "B");
+        int iHead = -1;
+        int iName = -1;
+        int iEdge = -1;
+        testutil::onModal([&](QWidget* pModal) {
+            auto* pDia = qobject_cast<QFileDialog*>(pModal);
+            if (!pDia) return false;
+            if (!QTest::qWaitForWindowExposed(pDia)) return false;
+            QTest::qWait(150);
+            testutil::screenShot("save-dialog");
+            auto* pView = pDia->findChild<QTreeView*>("treeView");
+            auto* ediName = pDia->findChild<QLineEdit*>("fileNameEdit");
+            if (pView && ediName && pView->isVisible()) {
+                const QHeaderView* pHead = pView->header();
+                const int iText = pHead->fontMetrics().horizontalAdvance(
+                    pHead->model()->headerData(0, Qt::Horizontal).toString());
+                const QRect qHead(
+                    pHead->viewport()->mapToGlobal(QPoint(pHead->sectionViewportPosition(0), 0)),
+                    QSize(qMin(pHead->sectionSize(0), iText + 12), pHead->height()));
+                iHead = fTextContrast(fScreenPixels(qHead));
+                const QRect qName(ediName->mapToGlobal(QPoint(0, 0)), ediName->size());
+                iName = fTextContrast(fScreenPixels(qName.adjusted(2, 2, -2, -2)));
+                // The dialog just above the field, against the field's inside.
+                const QRgb cFiel = fMostColour(fScreenPixels(qName.adjusted(2, 2, -2, -2)));
+                const QRgb cRoun =
+                    fMostColour(fScreenPixels(QRect(qName.left(), qName.top() - 3, qName.width(), 2)));
+                iEdge = qAbs(fLuma(cFiel) - fLuma(cRoun));
+            }
+            pDia->reject();
+            return true;
+        });
+        w->fGridSave();
+        const QString sSeen = QString("header text %1, name field text %2, name field against the dialog %3")
+                                  .arg(iHead)
+                                  .arg(iName)
+                                  .arg(iEdge);
+        QVERIFY2(iHead >= 100 && iName >= 100 && iEdge >= 40, qPrintable(sSeen));
     }
 
     // A cancelled dialog saves nothing; without unsaved edits, or while the timer plays, no

@@ -25,13 +25,17 @@ numfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "${xflags[@]}" 3>"$numfile" 2>/dev/null &
 xpid=$!
 trap 'kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; rm -f "$numfile"' EXIT
-# The number is written once the server accepts clients.
-for _ in $(seq 300); do
-    [ -s "$numfile" ] && break
+# The number is written once the server accepts clients. On a busy machine that can take long:
+# the wait may use the whole of the test's own time limit (DARVO_TEST_TIMEOUT, seconds, given by
+# tests/CMakeLists.txt with the limit itself), so only a server that never starts fails a test.
+limit=${DARVO_TEST_TIMEOUT:-300}
+[[ "$limit" =~ ^[0-9]+$ ]] || limit=300
+deadline=$((SECONDS + limit))
+while [ ! -s "$numfile" ] && [ "$SECONDS" -lt "$deadline" ]; do
     kill -0 "$xpid" 2>/dev/null || { echo "xserver.sh: Xvfb did not start" >&2; exit 1; }
     sleep 0.1
 done
-[ -s "$numfile" ] || { echo "xserver.sh: Xvfb gave no display within 30 s" >&2; exit 1; }
+[ -s "$numfile" ] || { echo "xserver.sh: Xvfb gave no display within $limit s" >&2; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$numfile")"
 if [ -n "$monitors" ]; then
     xrandr --setmonitor LAPTOP 1920/508x1080/286+0+0 screen >/dev/null
