@@ -55,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize) {
         fMust(pCtrl->fOscBadd() == iBadd + 1, "a refused datagram not counted once");
         fMust(fSeen(w) == sBefo, "a refused datagram changed the titles", sBefo + " -> " + fSeen(w));
     }
+    // Commands beyond one slice of time run on later turns of the event loop.
+    for (int n = 0; n < 1000 && pCtrl->fOscWait() > 0; ++n) QCoreApplication::processEvents();
     fMust(pCtrl->fOscWait() == 0, "commands left waiting with no dialog open");
     fMust(w.griText->currentRow() <= w.gRowsMaxi, "current row outside the grid");
     return 0;
