@@ -4,11 +4,15 @@ set -euo pipefail
 
 pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
       fontconfig fonts-dejavu-core)
+# The spectators' feed: its WebSocket server (darvo-feed) and the QR code of its address.
+pkgs+=(qt6-websockets-dev libqrencode-dev)
 if [ "${1:-}" = "--tests" ]; then
     # One CJK font, so the CJK lines of the fixtures are measured in real glyphs (tests/fonts.conf.in).
     pkgs+=(xvfb xauth xfonts-base fonts-wqy-microhei)
     # The fuzzing harnesses: clang and its libFuzzer and sanitizer runtimes.
     pkgs+=(clang libclang-rt-14-dev)
+    # The feed's page in a real browser (tst_feedpage, through the DevTools protocol).
+    pkgs+=(chromium)
 fi
 
 missing=()
