@@ -56,6 +56,7 @@ std::vector<objKeys> fKeysBuil() {
         {C, Qt::Key_E, "fGridEditButt", [](winMain& w) { w.fGridEditButt(); }},
         {C, Qt::Key_Z, "fGridUndo", [](winMain& w) { w.fGridUndo(); }},
         {C, Qt::Key_T, "fTestTogg", [](winMain& w) { w.fTestTogg(); }},
+        {C, Qt::Key_W, "fFeedTogg", [](winMain& w) { w.fFeedTogg(); }},
         {C, Qt::Key_Up, "fRowsLocU", [](winMain& w) { w.fRowsLocU(); }},
         {C, Qt::Key_Down, "fRowsLocD", [](winMain& w) { w.fRowsLocD(); }},
         {C, Qt::Key_Left, "fRowsLocL", [](winMain& w) { w.fRowsLocL(); }},

@@ -51,6 +51,7 @@ const objBind aBind[] = {
     {"Ctrl+E", C, Qt::Key_E, "fGridEditButt"},
     {"Ctrl+Z", C, Qt::Key_Z, "fGridUndo"},
     {"Ctrl+T", C, Qt::Key_T, "fTestTogg"},
+    {"Ctrl+W", C, Qt::Key_W, "fFeedTogg"},
     {"Ctrl+Up", C, Qt::Key_Up, "fRowsLocU"},
     {"Ctrl+Down", C, Qt::Key_Down, "fRowsLocD"},
     {"Ctrl+Left", C, Qt::Key_Left, "fRowsLocL"},
