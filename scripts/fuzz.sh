@@ -14,7 +14,7 @@ command -v clang++ >/dev/null || { echo "scripts/fuzz.sh needs clang++ (scripts/
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDARVO_FUZZ=ON \
       -DDARVO_TESTS=OFF -DDARVO_BENCH=OFF >/dev/null
-cmake --build "$build" --target fuzz_read fuzz_lang fuzz_conf fuzz_help -j"$(nproc)" >/dev/null
+cmake --build "$build" --target fuzz_read fuzz_lang fuzz_conf fuzz_help fuzz_feed -j"$(nproc)" >/dev/null
 
 # The same screen and settings on every machine: offscreen, and a home without settings files.
 home=$(mktemp -d)
@@ -24,7 +24,7 @@ export LSAN_OPTIONS=suppressions=$seeds/lsan.supp UBSAN_OPTIONS=print_stacktrace
 mkdir -p "$build/crash"
 
 status=0
-for name in read lang conf help; do
+for name in read lang conf help feed; do
     harness=$build/tests/fuzz/fuzz_$name
     corpus=$build/corpus/$name
     mkdir -p "$corpus"
