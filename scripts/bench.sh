@@ -6,7 +6,10 @@
 #     1,000,000 under 12 s with a peak under 1.5 GB;
 #   the checker (darvo-check --json) on 100,000 titles: at most 1.5 times python3-srt's time
 #   (when it is installed; bench/compare-srt.sh) and a peak under 150 MB;
-#   saving 100,000 titles in both formats and writing their log, without a target.
+#   saving 100,000 titles in both formats and writing their log, without a target;
+#   the spectators' feed with 2,500 viewers on loopback and 20 titles (bench_feed, also run alone
+#   by scripts/bench-feed.sh): delivery p99 under 100 ms, under 25 MB per 1,000 viewers, and the
+#   projector's key-to-screen time no more than 1 ms slower with the feed running.
 # The same runs with one measuring thread are printed too, without a target. Exit status 1 when
 # a target is missed.
 # Usage: scripts/bench.sh [BUILD_DIR]   (default: build-bench in the repository)
@@ -84,6 +87,10 @@ echo "Saving 100,000 titles, and their log with 1,000 flags and 1,000 edits (med
 cmake --build "$build" --target bench_save -j"$(nproc)" >/dev/null
 "$build/bench/bench_save" -median 3 -o "$csv",csv -o /dev/null,txt || missed=1
 awk -F, '{gsub(/"/, "", $1); gsub(/"/, "", $2); printf "%-5s %-11s %8.1f ms\n", $1, $2, $4}' "$csv"
+
+# The spectators' feed under a full house (its own targets, its own figures).
+echo
+"$root/scripts/bench-feed.sh" "$build" || missed=1
 
 # The timer's drift over ten minutes of simulated ticks (its own target, its own figures).
 echo

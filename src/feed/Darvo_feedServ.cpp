@@ -191,6 +191,9 @@ void feedServ::fServSend(const QByteArray& aMess) {
     QList<QWebSocket*> aSlow;
     for (QWebSocket* pView : aView) {
         pView->sendTextMessage(sMess);
+        // Written now, not at the event loop's next turn: the first phones need not wait for the
+        // last ones, and no write notifier has to wake for each.
+        pView->flush();
         if (pView->bytesToWrite() > gServSend) aSlow << pView;
     }
     // Dropped after the loop: an abort takes the viewer out of the list at once.
