@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(nImg, sText.count("<img"));
         QVERIFY(nImg > 20);
         for (const char* sKey : {"[Ctrl+S]", "[Ctrl+O]", "[F1]", "[Ctrl+Q]", "[Ctrl+I]", "[Ctrl+E]",
-                                 "[Ctrl+Z]", "[Ctrl+G]", "[Ctrl+F]", "[Ctrl+C]", "[X]", "[!]"})
+                                 "[Ctrl+Z]", "[Ctrl+G]", "[Ctrl+F]", "[Ctrl+C]", "[X]", "[!]", "[Ctrl+W]"})
             QVERIFY2(sText.contains(sKey), sKey);
     }
 };
