@@ -106,6 +106,7 @@ void diaFeed::fFeedStar(int iPortWant, const QString& sHostWant) {
     fFeedStop();
     iPort = iPortWant;
     sHost = fFeedHost(sHostWant);
+    bLoop = sHostWant.isEmpty() && sHost == "127.0.0.1";
     bWant = true;
     iRest = 0;
     fFeedRun();
@@ -193,7 +194,7 @@ void diaFeed::fFeedRead() {
             bList = true;
             iRest = 0;
             gFeedAddr = QString("http://%1:%2/").arg(sHost, sLine.mid(5));
-            gFeedStat = sHost.startsWith("127.") ? w->fL("labFeedLoop") : QString();
+            gFeedStat = bLoop ? w->fL("labFeedLoop") : QString();
         } else if (sLine.startsWith("viewers ")) {
             gFeedView = sLine.mid(8).toInt();
         } else if (sLine.startsWith("error ")) {

@@ -76,7 +76,8 @@ private:
     bool bList = false; ///< the running feed has said it listens
     int iPort = 0;
     QString sHost;
-    int iRest = 0; ///< restarts after the feed stopped by itself
+    bool bLoop = false; ///< no network was found: the feed serves this computer only
+    int iRest = 0;      ///< restarts after the feed stopped by itself
     QTimer* qRest = nullptr;
 };
 

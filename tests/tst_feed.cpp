@@ -297,7 +297,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(oFeed.iView, 400 - iFull, 5000);
         if (bHard) {
             QVERIFY(iFull > 0);
-            QVERIFY(oFeed.iView > 100);
+            QVERIFY2(oFeed.iView > 100, qPrintable(QString("%1 viewers").arg(oFeed.iView)));
         } else {
             QCOMPARE(iFull, 0);
         }
@@ -316,6 +316,56 @@ private slots:
                                                                        1;
                                                             }))) == 400 - iFull,
                                  10000);
+    }
+
+    // Past the viewer limit a phone is told "feed full", and the page is the short "feed full" one.
+    void viewerLimit() {
+        feedProc oFeed;
+        QVERIFY(oFeed.fStar({"--max", "3"}));
+        const Views aView = fViews(3, oFeed.fUrl());
+        QVERIFY(fAllAt(aView, 0));
+        const Views aMore = fViews(1, oFeed.fUrl());
+        QTRY_VERIFY_WITH_TIMEOUT(aMore.front()->bFull, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(aMore.front()->qSock.state(), QAbstractSocket::UnconnectedState, 5000);
+        QCOMPARE(aMore.front()->qSock.closeReason(), QString("feed full"));
+        QVERIFY(aMore.front()->fSeqs().isEmpty());
+        const QByteArray aAnsw = fAsk(oFeed.iPort, "GET / HTTP/1.1\r\n\r\n");
+        QVERIFY2(aAnsw.startsWith("HTTP/1.1 503"), aAnsw.left(100).constData());
+        QVERIFY(aAnsw.contains("feed full"));
+        QTRY_COMPARE_WITH_TIMEOUT(oFeed.iView, 3, 5000);
+    }
+
+    // Every viewer hears the heartbeat, with the number of the title on stage.
+    void heartbeat() {
+        feedProc oFeed;
+        QVERIFY(oFeed.fStar({"--beat", "1"}));
+        const Views aView = fViews(3, oFeed.fUrl());
+        QVERIFY(fAllAt(aView, 0));
+        oFeed.fTitl({"one"});
+        QVERIFY(fAllAt(aView, 1));
+        QVERIFY(fAll(aView, [](const feedView& o) {
+            const QJsonObject oLast = o.aMess.last();
+            return oLast.value("t").toString() == "beat" && oLast.value("seq").toInteger() == 1;
+        }));
+    }
+
+    // A wrong command line: the usage as an error line, exit status 2.
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("sArgs");
+        QTest::newRow("port out of range") << QStringList{"--port", "70000"};
+        QTest::newRow("port not a number") << QStringList{"--port", "http"};
+        QTest::newRow("host not an address") << QStringList{"--host", "stage.local"};
+        QTest::newRow("no viewers") << QStringList{"--max", "0"};
+        QTest::newRow("beat without a value") << QStringList{"--beat"};
+        QTest::newRow("unknown option") << QStringList{"--files", "/"};
+    }
+    void commandLine() {
+        QFETCH(QStringList, sArgs);
+        QProcess qProc;
+        qProc.start(feedutil::feedPath(), sArgs);
+        QVERIFY(qProc.waitForFinished(10000));
+        QCOMPARE(qProc.exitCode(), 2);
+        QVERIFY(qProc.readAllStandardOutput().startsWith("error usage: darvo-feed"));
     }
 
     // A port taken: one error line, and the process ends.

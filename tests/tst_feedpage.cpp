@@ -183,6 +183,17 @@ private slots:
         QVERIFY(oTool.fEval("document.getElementById('t').innerText.indexOf('<script>') >= 0").toBool());
     }
 
+    // The feed killed and started again: the page says so, comes back by itself, shows the title.
+    void reconnectsAfterRestart() {
+        const QString sPort = QString::number(oFeed.iPort);
+        oFeed.fKill();
+        QVERIFY(oTool.fUntil("document.getElementById('stat').textContent === 'reconnecting\u2026'"));
+        QVERIFY(oFeed.fStar({"--port", sPort}));
+        oFeed.fTitl({"After the interval"});
+        QVERIFY(oTool.fUntil("document.getElementById('t').innerText.indexOf('After the interval') >= 0 && "
+                             "document.getElementById('stat').textContent === ''"));
+    }
+
     // The page as a phone shows it, kept beside the test (or in DARVO_SHOT_DIR).
     void screenshot() {
         oFeed.fTitl({"Vedrai, carino, se sei buonino", "You'll see, my dear, if you are good"});

@@ -12,10 +12,16 @@
 
 namespace {
 
-// Descriptors kept free beyond the viewers: the "feed full" answers, the page, the process's own.
-constexpr int gServSpar = 48;
-// Below this many free descriptors accepting pauses: an accept that fails spins the event loop.
-constexpr int gServLows = 16;
+// Connections the listening socket takes before the server sees them: each is a descriptor that
+// no count knows of yet.
+constexpr int gServPend = 16;
+// Below this many free descriptors accepting pauses (an accept that fails spins the event loop);
+// it resumes from gServHigh on.
+constexpr int gServLows = 2 * gServPend;
+constexpr int gServHigh = 3 * gServPend;
+// Descriptors kept free beyond the viewers, for the "feed full" answers, the page and the pending
+// connections: more than gServHigh, so that a full house still answers the next phone.
+constexpr int gServSpar = 4 * gServPend;
 
 QByteArray fServPage() {
     QFile oPage(":/feed/Darvo_feedPage.htm");
@@ -34,9 +40,9 @@ feedServ::feedServ(int iMaxi, int iFdsLimi, QObject* parent)
     iFdsOpen = QDir("/proc/self/fd").entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size();
     srvTcp = new QTcpServer(this);
     srvTcp->setListenBacklogSize(1024);
-    srvTcp->setMaxPendingConnections(1024);
+    srvTcp->setMaxPendingConnections(gServPend);
     srvSock = new QWebSocketServer("darvo-feed", QWebSocketServer::NonSecureMode, this);
-    srvSock->setMaxPendingConnections(1024);
+    srvSock->setMaxPendingConnections(gServPend);
     connect(srvTcp, &QTcpServer::newConnection, this, &feedServ::fServAcce);
     connect(srvSock, &QWebSocketServer::newConnection, this, &feedServ::fServJoin);
     aTitl = fFeedTitl(iSeqn, objFeedTitl());
@@ -56,7 +62,7 @@ bool feedServ::fServList(const QHostAddress& qHost, quint16 iPort, QString& sErr
         sErro = srvTcp->errorString();
         return false;
     }
-    ++iFdsOpen;
+    iFdsBase = ++iFdsOpen;
     qBeat.start(gServBeat);
     return true;
 }
@@ -74,7 +80,8 @@ void feedServ::fServCoun(QTcpSocket* pSock) {
 }
 
 bool feedServ::fServRoom() const {
-    return aView.size() < iMaxi && iFdsOpen + gServSpar <= iFdsLimi;
+    // Viewers stay; connections still reading their head or being told "feed full" come and go.
+    return aView.size() < iMaxi && iFdsBase + aView.size() + gServSpar <= iFdsLimi;
 }
 
 void feedServ::fServGate() {
@@ -83,15 +90,20 @@ void feedServ::fServGate() {
         srvTcp->pauseAccepting();
         bPaus = true;
         qGate.start();
-    } else if (bPaus && iFree >= 2 * gServLows) {
+    } else if (bPaus && iFree >= gServHigh) {
         srvTcp->resumeAccepting();
         bPaus = false;
         qGate.stop();
+        // Those the listening socket took meanwhile wait in its list.
+        QTimer::singleShot(0, this, &feedServ::fServAcce);
     }
 }
 
 void feedServ::fServAcce() {
-    while (QTcpSocket* pSock = srvTcp->nextPendingConnection()) {
+    // Taking a connection turns accepting on again: none is taken while paused.
+    while (!bPaus) {
+        QTcpSocket* pSock = srvTcp->nextPendingConnection();
+        if (!pSock) break;
         fServCoun(pSock);
         connect(pSock, &QTcpSocket::disconnected, pSock, &QObject::deleteLater);
         connect(pSock, &QTcpSocket::readyRead, this, &feedServ::fServHead);
@@ -102,13 +114,18 @@ void feedServ::fServAcce() {
         qTime->setSingleShot(true);
         connect(qTime, &QTimer::timeout, pSock, &QTcpSocket::abort);
         qTime->start(gServHeadTime);
+        // A connection taken while accepting was paused may hold its whole head already, and
+        // no further bytes would tell.
+        if (pSock->bytesAvailable() > 0) fServHeadRead(pSock);
         fServGate();
     }
 }
 
 void feedServ::fServHead() {
-    QTcpSocket* pSock = qobject_cast<QTcpSocket*>(sender());
-    if (!pSock) return;
+    if (QTcpSocket* pSock = qobject_cast<QTcpSocket*>(sender())) fServHeadRead(pSock);
+}
+
+void feedServ::fServHeadRead(QTcpSocket* pSock) {
     // Peeked, not read: the WebSocket server reads the same head again for its handshake.
     const QByteArray aHead = pSock->peek(gFeedHeadMaxi + 1);
     const enuFeedHead eHead = fFeedHead(aHead);
@@ -153,10 +170,11 @@ void feedServ::fServJoin() {
     while (QWebSocket* pView = srvSock->nextPendingConnection()) {
         if (!fServRoom()) {
             pView->sendTextMessage(QString::fromUtf8(fFeedFull()));
-            pView->close(QWebSocketProtocol::CloseCode(1013), "feed full");
+            pView->close(QWebSocketProtocol::CloseCode(4013), "feed full");
             connect(pView, &QWebSocket::disconnected, pView, &QObject::deleteLater);
-            // 1013, try again later; a phone that never answers the close is let go all the same.
-            QTimer::singleShot(2000, pView, &QWebSocket::abort);
+            // An application's own code: Qt's client refuses 1013, "try again later". A phone
+            // that never answers the close is let go all the same.
+            QTimer::singleShot(500, pView, &QWebSocket::abort);
             continue;
         }
         pView->setParent(this);

@@ -49,6 +49,8 @@ private:
     void fServAcce();
     /// (slot) Bytes came on a connection that has not sent its whole head yet.
     void fServHead();
+    /// Reads what pSock has received as a request head, and answers or hands it on once whole.
+    void fServHeadRead(QTcpSocket* pSock);
     void fServAnsw(QTcpSocket* pSock, const QByteArray& sStat, const QByteArray& sType,
                    const QByteArray& aBody);
     void fServJoin();
@@ -69,6 +71,7 @@ private:
     int iMaxi;                ///< most viewers
     int iFdsLimi;             ///< descriptors the process may open
     int iFdsOpen = 0;         ///< descriptors open: the process's own at start and the sockets
+    int iFdsBase = 0;         ///< the process's own, with the listening socket
     bool bPaus = false;       ///< accepting is paused
     QTimer qBeat;
     QTimer qGate; ///< looks again whether accepting may resume

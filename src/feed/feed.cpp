@@ -1,7 +1,7 @@
 /**
  * @brief darvo-feed: the titles for the spectators' phones, fed by the program on standard input.
  *
- * darvo-feed [--port N] [--host ADDRESS] [--max VIEWERS]
+ * darvo-feed [--port N] [--host ADDRESS] [--max VIEWERS] [--beat SECONDS]
  * reads one JSON line per display change on standard input and reports on standard output
  * "port N" once listening, "viewers N" as the count changes, or "error TEXT" before it exits.
  */
@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     QHostAddress qHost(QHostAddress::LocalHost);
     quint16 iPort = 0;
     int iMaxi = 3000;
+    int iBeat = 30;
     const QStringList aArgs = qAppl.arguments();
     for (int i = 1; i < aArgs.size(); ++i) {
         const QString sArgs = aArgs.at(i);
@@ -66,15 +67,19 @@ int main(int argc, char** argv) {
         } else if (sArgs == "--max") {
             iMaxi = sNext.toInt(&bOkay);
             bOkay = bOkay && iMaxi > 0;
+        } else if (sArgs == "--beat") {
+            iBeat = sNext.toInt(&bOkay);
+            bOkay = bOkay && iBeat > 0 && iBeat <= 3600;
         }
         if (!bOkay) {
-            fFeedSayx("error usage: darvo-feed [--port N] [--host ADDRESS] [--max VIEWERS]");
+            fFeedSayx("error usage: darvo-feed [--port N] [--host ADDRESS] [--max VIEWERS] [--beat SECONDS]");
             return 2;
         }
         ++i;
     }
 
     feedServ oServ(iMaxi, iFdsLimi);
+    oServ.gServBeat = iBeat * 1000;
     QString sErro;
     if (!oServ.fServList(qHost, iPort, sErro)) {
         fFeedSayx("error " + qHost.toString().toUtf8() + ":" + QByteArray::number(iPort) + ": " +
