@@ -4,16 +4,17 @@
 #ifndef DARVO_DIAFEED_H
 #define DARVO_DIAFEED_H
 
+#include "Darvo_diaSkin.h"
 #include "Darvo_winMain.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QProcess>
 #include <QString>
 
 class QLabel;
 class QTimer;
-class diaSkin;
 
 /// Runs darvo-feed beside the show: one JSON line on its standard input per display change,
 /// never more than a bounded queue of them, and a small frame with its address, a QR code of
