@@ -18,7 +18,8 @@ namespace {
 
 void fMust(bool bHold, const char* sWhat, const QString& sSeen = QString()) {
     if (bHold) return;
-    fprintf(stderr, "fuzz_feed: %s%s%s\n", sWhat, sSeen.isEmpty() ? "" : ": ", sSeen.left(300).toUtf8().constData());
+    fprintf(stderr, "fuzz_feed: %s%s%s\n", sWhat, sSeen.isEmpty() ? "" : ": ",
+            sSeen.left(300).toUtf8().constData());
     abort();
 }
 
@@ -55,7 +56,8 @@ void fInpu(const QByteArray& aInpu, int iCutx) {
         fMust(sLine.size() <= gFeedLineMaxi && !sLine.contains('\n'), "a line out of its bounds");
         objFeedTitl oTitl;
         if (!fFeedLine(sLine, oTitl)) continue;
-        fMust(oTitl.aText.size() <= 4 && oTitl.aText.size() == oTitl.aShow.size(), "lines and shown disagree");
+        fMust(oTitl.aText.size() <= 4 && oTitl.aText.size() == oTitl.aShow.size(),
+              "lines and shown disagree");
         for (const QString& sText : oTitl.aText) fText(sText);
         const QJsonDocument oDocu = QJsonDocument::fromJson(fFeedTitl(7, oTitl));
         fMust(oDocu.isObject() && oDocu.object().value("t").toString() == "title" &&
