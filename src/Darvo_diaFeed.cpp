@@ -27,6 +27,9 @@ constexpr int gFeedWidt = 300;
 constexpr int gFeedHeig = 340;
 constexpr int gFeedCode = 220; // the QR code's side on screen
 constexpr int gFeedRestMaxi = 5;
+// Characters of a line the feed keeps (it cuts the rest itself): a line of a million characters
+// stays a line the feed reads.
+constexpr int gFeedTextMaxi = 4096;
 
 } // namespace
 
@@ -55,7 +58,7 @@ QByteArray diaFeed::fFeedJson(const winMain::objDisp& oDisp) {
     QJsonArray aShow;
     if (oDisp.bShow)
         for (int n = 0; n < 4; ++n) {
-            aText.append(oDisp.aText[n]);
+            aText.append(oDisp.aText[n].left(gFeedTextMaxi));
             aShow.append(oDisp.aLine[n]);
         }
     return QJsonDocument(QJsonObject{{"lines", aText}, {"shown", aShow}}).toJson(QJsonDocument::Compact);
@@ -193,7 +196,9 @@ void diaFeed::fFeedRead() {
         if (sLine.startsWith("port ")) {
             bList = true;
             iRest = 0;
-            gFeedAddr = QString("http://%1:%2/").arg(sHost, sLine.mid(5));
+            // An IPv6 address goes in brackets.
+            gFeedAddr =
+                QString(sHost.contains(':') ? "http://[%1]:%2/" : "http://%1:%2/").arg(sHost, sLine.mid(5));
             gFeedStat = bLoop ? w->fL("labFeedLoop") : QString();
         } else if (sLine.startsWith("viewers ")) {
             gFeedView = sLine.mid(8).toInt();

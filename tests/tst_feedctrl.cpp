@@ -116,6 +116,23 @@ private slots:
         QCOMPARE(oView.fLast().value("lines").toArray().at(0).toString(), QString("after the hold"));
     }
 
+    // The line the feed reads: the four texts and the projected lines; none for a hidden display;
+    // a line of a million characters cut to what the feed keeps.
+    void jsonLine() {
+        winMain::objDisp oDisp;
+        oDisp.aText = {"<i>a</i>", "b \"c\"", "", ""};
+        oDisp.aLine = {true, false, false, false};
+        QCOMPARE(
+            diaFeed::fFeedJson(oDisp),
+            QByteArray(
+                "{\"lines\":[\"<i>a</i>\",\"b \\\"c\\\"\",\"\",\"\"],\"shown\":[true,false,false,false]}"));
+        oDisp.bShow = false;
+        QCOMPARE(diaFeed::fFeedJson(oDisp), QByteArray("{\"lines\":[],\"shown\":[]}"));
+        oDisp.bShow = true;
+        oDisp.aText[0] = QString(1000000, 'x');
+        QVERIFY(diaFeed::fFeedJson(oDisp).size() < 5000);
+    }
+
     // A port taken: one clear line in the frame, no box, the show goes on.
     void portTakenIsOneLine() {
         QTcpServer qTake;
