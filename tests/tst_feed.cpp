@@ -129,26 +129,29 @@ private slots:
         QVERIFY(fAllAt(aView, 7));
     }
 
-    // A title line reaches a browser with only <i>, <b> and <u> as markup.
+    // A title line reaches a browser with only <i>, <b> and <u> as markup, and without the
+    // comments and cues the display hides.
     void escaped_data() {
         QTest::addColumn<QString>("sText");
         QTest::addColumn<QString>("sSent");
         QTest::newRow("script") << "<script>alert(1)</script>"
-                                << "&lt;script&gt;alert(1)&lt;/script&gt;";
-        QTest::newRow("img onerror") << "<img src=x onerror=alert(1)>"
-                                     << "&lt;img src=x onerror=alert(1)&gt;";
+                                << "alert(1)";
+        QTest::newRow("img onerror") << "<img src=x onerror=alert(1)>bravo"
+                                     << "bravo";
         QTest::newRow("the three tags stay") << "<i>a</i> <b>b</b> <u>c</u>"
                                              << "<i>a</i> <b>b</b> <u>c</u>";
         QTest::newRow("upper case tags") << "<I>a</I>"
-                                         << "&lt;I&gt;a&lt;/I&gt;";
+                                         << "a";
         QTest::newRow("tag with attribute") << "<i onclick=x>a</i>"
-                                            << "&lt;i onclick=x&gt;a</i>";
-        QTest::newRow("entities and quotes") << "a & b \"c\" 'd' &lt;"
-                                             << "a &amp; b &quot;c&quot; &#39;d&#39; &amp;lt;";
-        QTest::newRow("cue comment") << "<applause> bravo"
-                                     << "&lt;applause&gt; bravo";
-        QTest::newRow("unclosed bracket") << "a <b"
-                                          << "a &lt;b";
+                                            << "a</i>";
+        QTest::newRow("entities and quotes") << "a & b \"c\" 'd' &lt; 1 > 0"
+                                             << "a &amp; b &quot;c&quot; &#39;d&#39; &amp;lt; 1 &gt; 0";
+        QTest::newRow("cue comment") << "<cue: the door slams>Out!"
+                                     << "Out!";
+        QTest::newRow("bracket to the end") << "a <b"
+                                            << "a ";
+        QTest::newRow("bracket inside a tag's place") << "<<i>>x"
+                                                      << "&gt;x";
     }
     void escaped() {
         QFETCH(QString, sText);
@@ -156,17 +159,18 @@ private slots:
         QCOMPARE(fFeedEsca(sText), sSent);
     }
 
-    // End to end: what a viewer receives is the escaped text, not the title file's markup.
+    // End to end: what a viewer receives is the escaped text, never the title file's markup.
     void escapedOnTheWire() {
         feedProc oFeed;
         QVERIFY(oFeed.fStar());
         const Views aView = fViews(1, oFeed.fUrl());
         QVERIFY(fAllAt(aView, 0));
-        oFeed.fTitl({"<script>alert(1)</script>", "<img src=x onerror=alert(1)>"});
+        oFeed.fTitl({"<script>alert(1)</script>", "<img src=x onerror=alert(1)>", "\"a\" & <i>b</i>"});
         QVERIFY(fAllAt(aView, 1));
         const QJsonArray aLine = aView.front()->fLast().value("lines").toArray();
-        QCOMPARE(aLine.at(0).toString(), QString("&lt;script&gt;alert(1)&lt;/script&gt;"));
-        QCOMPARE(aLine.at(1).toString(), QString("&lt;img src=x onerror=alert(1)&gt;"));
+        QCOMPARE(aLine.at(0).toString(), QString("alert(1)"));
+        QCOMPARE(aLine.at(1).toString(), QString(""));
+        QCOMPARE(aLine.at(2).toString(), QString("&quot;a&quot; &amp; <i>b</i>"));
     }
 
     // One port: the page on /, the socket on /ws, nothing else.

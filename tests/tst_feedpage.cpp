@@ -173,14 +173,16 @@ private slots:
                     "s.dispatchEvent(new Event('change')); true");
     }
 
-    // A title's markup is text on the phone: no element comes of it.
+    // A title's markup never becomes an element on the phone; its cues stay hidden as on the
+    // display, its text shows as text.
     void markupIsText() {
-        oFeed.fTitl(
-            {"<img src=x onerror=\"document.title='owned'\">", "<script>document.title='owned'</script>"});
-        QVERIFY(oTool.fUntil("document.getElementById('t').innerText.indexOf('<img') >= 0"));
-        QCOMPARE(oTool.fEval("document.querySelectorAll('#t img, #t script').length").toInt(), 0);
+        oFeed.fTitl({"<img src=x onerror=\"document.title='owned'\">Bravo & \"brava\"",
+                     "<script>document.title='owned'</script>"});
+        QVERIFY(oTool.fUntil("document.getElementById('t').innerText.indexOf('Bravo & \"brava\"') >= 0"));
+        QCOMPARE(oTool.fEval("document.querySelectorAll('#t *').length").toInt(),
+                 oTool.fEval("document.querySelectorAll('#t > div').length").toInt());
         QVERIFY(oTool.fEval("document.title").toString() != "owned");
-        QVERIFY(oTool.fEval("document.getElementById('t').innerText.indexOf('<script>') >= 0").toBool());
+        QVERIFY(!oTool.fEval("document.getElementById('t').innerText.indexOf('<') >= 0").toBool());
     }
 
     // The feed killed and started again: the page says so, comes back by itself, shows the title.

@@ -47,18 +47,22 @@ QString fFeedEsca(const QString& sText) {
                     break;
                 }
             if (bTags) continue;
-            sOut += "&lt;";
-        } else if (c == '>') {
-            sOut += "&gt;";
-        } else if (c == '&') {
-            sOut += "&amp;";
-        } else if (c == '"') {
-            sOut += "&quot;";
-        } else if (c == '\'') {
-            sOut += "&#39;";
-        } else {
-            sOut += c;
+            // Any other bracketed text is the operator's comment or cue, which the display hides:
+            // the phones never see it either.
+            const int iEnds = sText.indexOf('>', i);
+            i = iEnds < 0 ? sText.size() : iEnds + 1;
+            continue;
         }
+        if (c == '>')
+            sOut += "&gt;";
+        else if (c == '&')
+            sOut += "&amp;";
+        else if (c == '"')
+            sOut += "&quot;";
+        else if (c == '\'')
+            sOut += "&#39;";
+        else
+            sOut += c;
         ++i;
     }
     return sOut;

@@ -41,8 +41,9 @@ struct objFeedTitl {
 /// The texts come back escaped (fFeedEsca); a display with no text at all has no lines.
 bool fFeedLine(const QByteArray& aLine, objFeedTitl& oTitl);
 
-/// A title line as a browser may show it: the tags <i>, <b>, <u> and their closing tags stay,
-/// every other character that HTML gives a meaning to is escaped.
+/// A title line as a browser may show it and as the display shows it: the tags <i>, <b>, <u> and
+/// their closing tags stay, any other text from a "<" to the next ">" (or the end) is left out, as
+/// the display hides it, and every other character that HTML gives a meaning to is escaped.
 QString fFeedEsca(const QString& sText);
 
 /// The message of a title to the phones, one JSON text.
