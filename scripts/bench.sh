@@ -8,6 +8,9 @@
 #   (when it is installed; bench/compare-srt.sh) and a peak under 150 MB;
 #   saving 100,000 titles in both formats and writing their log, without a target;
 #   a key press to the screen with the titles on a second screen: the preview at most 2 ms more.
+#   the spectators' feed with 2,500 viewers on loopback and 20 titles (bench_feed, also run alone
+#   by scripts/bench-feed.sh): delivery p99 under 100 ms, under 25 MB per 1,000 viewers, and the
+#   projector's key-to-screen time no more than 1 ms slower with the feed running.
 # The same runs with one measuring thread are printed too, without a target. Exit status 1 when
 # a target is missed.
 # Usage: scripts/bench.sh [BUILD_DIR]   (default: build-bench in the repository)
@@ -94,6 +97,9 @@ awk -F, '{gsub(/"/, "", $1); gsub(/"/, "", $2); printf "%-5s %-11s %8.1f ms\n", 
 echo
 cmake --build "$build" --target bench_titl -j"$(nproc)" >/dev/null
 "$root/tests/xserver.sh" --screen 3840x1080 "$build/bench/bench_titl" || missed=1
+# The spectators' feed under a full house (its own targets, its own figures).
+echo
+"$root/scripts/bench-feed.sh" "$build" || missed=1
 
 # The timer's drift over ten minutes of simulated ticks (its own target, its own figures).
 echo

@@ -14,7 +14,7 @@ command -v clang++ >/dev/null || { echo "scripts/fuzz.sh needs clang++ (scripts/
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDARVO_FUZZ=ON \
       -DDARVO_TESTS=OFF -DDARVO_BENCH=OFF >/dev/null
-names=(read lang conf help osc titl)
+names=(read lang conf help osc titl feed)
 # JOBS=N in the environment (as scripts/test.sh passes it) limits the build, not the fuzzing.
 cmake --build "$build" --target "${names[@]/#/fuzz_}" -j"${JOBS:-$(nproc)}" >/dev/null
 

@@ -10,7 +10,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 "$root/scripts/setup-deps.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-# The checker too, as build/darvo-check, for checking title files by hand.
-cmake --build "$root/build" -j"${JOBS:-$(nproc)}" --target darvo darvo-check
+# The checker too, as build/darvo-check, for checking title files by hand, and the spectators' feed
+# (build/darvo-feed), which the program starts beside itself.
+cmake --build "$root/build" -j"${JOBS:-$(nproc)}" --target darvo darvo-check darvo-feed
 cd "$root/samples"
 exec "$root/build/darvo"

@@ -5,6 +5,8 @@ set -euo pipefail
 # fonts-dejavu-extra: DejaVu Sans Condensed, the family of the interface's texts.
 pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
       fontconfig fonts-dejavu-core fonts-dejavu-extra pkg-config liblo-dev libx11-dev libxss-dev)
+# The spectators' feed: its WebSocket server (darvo-feed) and the QR code of its address.
+pkgs+=(qt6-websockets-dev libqrencode-dev)
 if [ "${1:-}" = "--tests" ]; then
     # One CJK font, so the CJK lines of the fixtures are measured in real glyphs (tests/fonts.conf.in).
     pkgs+=(xvfb xauth xfonts-base fonts-wqy-microhei)
@@ -15,6 +17,8 @@ if [ "${1:-}" = "--tests" ]; then
     pkgs+=(x11-xserver-utils)
     # The fuzzing harnesses: clang and its libFuzzer and sanitizer runtimes.
     pkgs+=(clang libclang-rt-14-dev)
+    # The feed's page in a real browser (tst_feedpage, through the DevTools protocol).
+    pkgs+=(chromium)
 fi
 
 missing=()

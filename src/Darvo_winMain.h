@@ -49,6 +49,7 @@ class butToolC;
 class diaColoSkin;
 class diaConfSkin;
 class diaExitSkin;
+class diaFeed;
 class diaFileSkin;
 class diaFontSkin;
 class diaGridC;
@@ -1117,6 +1118,15 @@ public:
     QWidget* fRowsPare() const;
 
 public:
+
+    // ---- Darvo_diaFeed.cpp: the hook of the spectators' feed ----
+
+    diaFeed* objFeed = nullptr; ///< the spectators' feed, made at its first use
+    /// Ctrl+W: the spectators' feed turned on with its frame shown; when its frame shows, off.
+    void fFeedTogg();
+    /// The spectators' feed started on iPort of the interface sHost (empty: the first network's).
+    void fFeedStar(int iPort, const QString& sHost);
+
     // ---- Darvo_winMain_Help.cpp: the help window ----
 
     bool gHelpDial = false;        ///< help window open

@@ -59,6 +59,7 @@ std::vector<objKeys> fKeysBuil() {
         {C, Qt::Key_T, "fTestTogg", [](winMain& w) { w.fTestTogg(); }},
         {C, Qt::Key_P, "fTitlScre", [](winMain& w) { w.fTitlScre(); }},
         {C, Qt::Key_H, "fTitlHold", [](winMain& w) { w.fTitlHold(); }},
+        {C, Qt::Key_W, "fFeedTogg", [](winMain& w) { w.fFeedTogg(); }},
         {C, Qt::Key_Up, "fRowsLocU", [](winMain& w) { w.fRowsLocU(); }},
         {C, Qt::Key_Down, "fRowsLocD", [](winMain& w) { w.fRowsLocD(); }},
         {C, Qt::Key_Left, "fRowsLocL", [](winMain& w) { w.fRowsLocL(); }},

@@ -198,7 +198,7 @@ private slots:
         QVERIFY(nImg > 20);
         for (const char* sKey :
              {"[Ctrl+S]", "[Ctrl+O]", "[F1]", "[Ctrl+Q]", "[Ctrl+I]", "[Ctrl+E]", "[Ctrl+Z]", "[Ctrl+G]",
-              "[Ctrl+F]", "[Ctrl+C]", "[X]", "[!]", "[Ctrl+P]", "[Ctrl+H]"})
+              "[Ctrl+F]", "[Ctrl+C]", "[X]", "[!]", "[Ctrl+P]", "[Ctrl+H]", "[Ctrl+W]"})
             QVERIFY2(sText.contains(sKey), sKey);
     }
 };

@@ -55,6 +55,7 @@ const objBind aBind[] = {
     {"Ctrl+T", C, Qt::Key_T, "fTestTogg"},
     {"Ctrl+P", C, Qt::Key_P, "fTitlScre"},
     {"Ctrl+H", C, Qt::Key_H, "fTitlHold"},
+    {"Ctrl+W", C, Qt::Key_W, "fFeedTogg"},
     {"Ctrl+Up", C, Qt::Key_Up, "fRowsLocU"},
     {"Ctrl+Down", C, Qt::Key_Down, "fRowsLocD"},
     {"Ctrl+Left", C, Qt::Key_Left, "fRowsLocL"},
