@@ -10,6 +10,10 @@ if [ "${1:-}" = "--tests" ]; then
     # The fuzzing harnesses: clang and its libFuzzer and sanitizer runtimes.
     pkgs+=(clang libclang-rt-14-dev)
 fi
+if [ "${1:-}" = "--bench" ]; then
+    # The checker's benchmark compares it with another SubRip reader (bench/compare-srt.sh).
+    pkgs+=(python3-srt)
+fi
 
 missing=()
 for p in "${pkgs[@]}"; do
