@@ -1,7 +1,8 @@
 // What an operator waits for once a file is open: a grid font change, loading settings, F3 to a
 // match far down, and a key to the screen with the grid painted. Prints one line a figure,
 // "NAME TITLES: MEDIAN ms" (and the largest for the keys); scripts/bench.sh sets them against
-// their targets. Usage: bench_live [REPEATS]   (default 7; the keys are pressed 40 times as many)
+// their targets. Usage: bench_live [REPEATS [TITLES]]   (default 7, the keys pressed 40 times as
+// many; TITLES 1000 stops after the small file, for a profile)
 #include "benchdata.h"
 #include "benchshow.h"
 
@@ -46,12 +47,14 @@ void fKey(QWidget* pWidg, int iKey) {
 int main(int argc, char** argv) {
     DARVO_BENCH_APPL(argc, argv);
     const int iRepe = qMax(1, app.arguments().value(1, "7").toInt());
+    const int iMost = app.arguments().value(2, "100000").toInt();
     benchshow::fThreads();
     QTemporaryDir tmpDir;
     const std::unique_ptr<winMain> pWind = benchshow::fWindow();
     winMain& w = *pWind;
     bool bOk = true;
     for (const int iTitles : {1000, 100000}) {
+        if (iTitles > iMost) break;
         const QString sPath = tmpDir.filePath(QString("titles-%1.srt").arg(iTitles));
         if (!benchdata::fWrite(sPath, benchdata::fFile(true, iTitles))) return 2;
         benchshow::fShow(w, sPath);
