@@ -457,6 +457,29 @@ void diaGridC::fGridFindCanc() {
     if (diaFind) diaFind->close();
 }
 
+namespace {
+
+// Whether sText, lowered, holds sFind (lowered already). Most titles are ASCII: they are compared
+// in place, a character lowered at a time, as lowering the whole text would have lowered them;
+// any other text is lowered whole, with every rule of the full case mapping.
+bool fGridFindHas(const QString& sText, const QString& sFind) {
+    const auto* p = reinterpret_cast<const char16_t*>(sText.constData());
+    const qsizetype n = sText.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] >= 0x80) return sText.toLower().contains(sFind);
+    const auto* f = reinterpret_cast<const char16_t*>(sFind.constData());
+    const qsizetype m = sFind.size();
+    auto fLowe = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        qsizetype j = 0;
+        while (j < m && fLowe(p[i + j]) == f[j]) ++j;
+        if (j == m) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void diaGridC::fGridFindLoop(const QString& pText, int pFrom) {
     const QString sFind = pText.toLower();
     bool aSeen[7] = {};
@@ -466,7 +489,7 @@ void diaGridC::fGridFindLoop(const QString& pText, int pFrom) {
         for (int iC = 1; iC <= 6; ++iC) {
             if (!aSeen[iC]) continue;
             const QTableWidgetItem* pItem = item(iR, iC);
-            if (!pItem || !pItem->text().toLower().contains(sFind)) continue;
+            if (!pItem || !fGridFindHas(pItem->text(), sFind)) continue;
             setCurrentCell(iR, iC);
             gGridFind = true;
             // One match a row: the next search starts on the following one.
