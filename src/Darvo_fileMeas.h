@@ -25,12 +25,14 @@ struct objFileCellWidt {
 };
 
 /// Measures aCell: at once on the caller's thread when the cells are few, else on worker threads
-/// while the caller goes on; each worker holds fonts of its own and measures every distinct text
-/// that falls to it once. Needs a QGuiApplication. The result is in the cells' order.
+/// while the caller goes on. Each distinct text of a font is measured once for the whole file,
+/// by whichever worker (with fonts of its own) takes it. Needs a QGuiApplication. The result is in
+/// the cells' order.
 std::future<std::vector<objFileCellWidt>> fFileWidtCells(const QFont& qGrid, const QFont& qShow,
                                                          std::vector<objFileCell> aCell);
 
-/// Most worker threads fFileWidtCells uses; 0 (the start value) means one per core.
+/// Most worker threads fFileWidtCells uses; 0 (the start value) means one per processor the
+/// process may run on (its affinity mask).
 void fFileWidtThreads(int iThre);
 
 #endif
