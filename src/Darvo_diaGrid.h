@@ -130,6 +130,8 @@ public:
     QVariant data(int role) const override;
     void setData(int role, const QVariant& value) override;
     QTableWidgetItem* clone() const override { return new diaGridItem(*this); }
+    /// The text itself, without the copy through a QVariant that text() makes (find reads them all).
+    const QString& fText() const { return sText; }
 
 private:
     QString sText; ///< the display and edit text
