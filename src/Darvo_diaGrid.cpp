@@ -277,6 +277,7 @@ void diaGridItem::setData(int role, const QVariant& value) {
     const QString sNewx = value.toString();
     if (sNewx == sText) return;
     sText = sNewx;
+    iShow = -1;
     QTableWidgetItem::setData(role, value);
 }
 

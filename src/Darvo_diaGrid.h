@@ -132,9 +132,14 @@ public:
     QTableWidgetItem* clone() const override { return new diaGridItem(*this); }
     /// The text itself, without the copy through a QVariant that text() makes (find reads them all).
     const QString& fText() const { return sText; }
+    /// The width of the text without its tags in the display font of diaGridC::gShowFont, as the
+    /// reader measured it; -1 when not known (a new text forgets it).
+    int fShow() const { return iShow; }
+    void fShowSetx(int iWidt) { iShow = iWidt; }
 
 private:
-    QString sText; ///< the display and edit text
+    QString sText;  ///< the display and edit text
+    int iShow = -1; ///< see fShow
 };
 
 /// The title grid: a start sentinel row, one row per title, an end sentinel row. Keys it does not
@@ -153,6 +158,7 @@ public:
     bool gGridFind = false;         ///< the find dialog was confirmed / a match was found
     QString gFindText;              ///< the last text searched for
     int gFindFrom = 0;              ///< row where the next search starts
+    QFont gShowFont;                ///< the display font of the cells' kept widths (fShow)
     QDialog* diaGoto = nullptr;     ///< go-to dialog while open
     QDialog* diaFind = nullptr;     ///< find dialog while open
     QLineEdit* ediGoto = nullptr;   ///< its entry field

@@ -63,7 +63,7 @@ const QString& fCellText(const objFileCell& oCell, int f) {
 
 // Equal texts met by their hashes, each text hashed once, in an open table sized for all the cells
 // at once; a slot's text is compared only when the hashes agree.
-objFileDist fDistFind(const std::vector<objFileCell>& aCell, int f, const std::vector<size_t>& aHash) {
+objFileDist fDistFind(const std::vector<objFileCell>& aCell, int f, const std::vector<quint32>& aHash) {
     const size_t n = aCell.size();
     size_t nSlot = 16;
     while (nSlot < n + n / 2) nSlot <<= 1;
@@ -72,7 +72,7 @@ objFileDist fDistFind(const std::vector<objFileCell>& aCell, int f, const std::v
     oDist.aIndx.assign(n, -1);
     for (size_t i = 0; i < n; ++i) {
         const QString& sText = fCellText(aCell[i], f);
-        if (sText.isEmpty()) continue;
+        if (sText.isEmpty() || (f == 1 && aCell[i].iShow >= 0)) continue;
         for (size_t k = aHash[i] & (nSlot - 1);; k = (k + 1) & (nSlot - 1)) {
             const int d = aSlot[k];
             if (d < 0) {
@@ -93,12 +93,15 @@ objFileDist fDistFind(const std::vector<objFileCell>& aCell, int f, const std::v
 
 // The tags go from the display texts and every text is hashed, iFrom to iTo.
 void fCellsPrep(std::vector<objFileCell>& aCell, std::vector<objFileCellWidt>& aWidt,
-                std::vector<size_t> (&aHash)[2], size_t iFrom, size_t iTo) {
+                std::vector<quint32> (&aHash)[2], size_t iFrom, size_t iTo) {
     for (size_t i = iFrom; i < iTo; ++i) {
-        aCell[i].sShow = fFileTextClean(aCell[i].sShow.isNull() ? aCell[i].sGrid : aCell[i].sShow);
+        const bool bOwn = !aCell[i].sShow.isNull();
+        aCell[i].sShow = fFileTextClean(bOwn ? aCell[i].sShow : aCell[i].sGrid);
         aWidt[i].iChar = int(aCell[i].sShow.size());
-        aHash[0][i] = qHash(aCell[i].sGrid);
-        aHash[1][i] = qHash(aCell[i].sShow);
+        if (bOwn) aWidt[i].bSame = fFileTextClean(aCell[i].sGrid) == aCell[i].sShow;
+        // 32 bits place a text in the table well enough; equal hashes are compared as texts.
+        aHash[0][i] = quint32(qHash(aCell[i].sGrid));
+        aHash[1][i] = quint32(qHash(aCell[i].sShow));
     }
 }
 
@@ -108,7 +111,7 @@ std::vector<objFileCellWidt> fCellsWork(std::vector<objFileCell>& aCell,
                                         const std::vector<std::array<QFont, 2>>& aFont, size_t nThre) {
     const size_t n = aCell.size();
     std::vector<objFileCellWidt> aWidt(n);
-    std::vector<size_t> aHash[2] = {std::vector<size_t>(n), std::vector<size_t>(n)};
+    std::vector<quint32> aHash[2] = {std::vector<quint32>(n), std::vector<quint32>(n)};
     auto fRun = [nThre](const std::function<void(size_t)>& fWork) {
         if (nThre < 2)
             fWork(0);
@@ -126,7 +129,7 @@ std::vector<objFileCellWidt> fCellsWork(std::vector<objFileCell>& aCell,
     objFileDist aDist[2];
     for (int f = 0; f < 2; ++f) {
         aDist[f] = fDistFind(aCell, f, aHash[f]);
-        std::vector<size_t>().swap(aHash[f]);
+        std::vector<quint32>().swap(aHash[f]);
     }
     std::atomic<size_t> aNext[2] = {{0}, {0}};
     fRun([&](size_t t) {
@@ -145,6 +148,7 @@ std::vector<objFileCellWidt> fCellsWork(std::vector<objFileCell>& aCell,
     for (size_t i = 0; i < n; ++i) {
         if (aDist[0].aIndx[i] >= 0) aWidt[i].iGrid = aDist[0].aWidt[size_t(aDist[0].aIndx[i])];
         if (aDist[1].aIndx[i] >= 0) aWidt[i].iLeng = aDist[1].aWidt[size_t(aDist[1].aIndx[i])];
+        if (aCell[i].iShow >= 0) aWidt[i].iLeng = aCell[i].iShow;
     }
     return aWidt;
 }

@@ -13,15 +13,17 @@ class QFont;
 
 /// One text cell to measure for the widest lines.
 struct objFileCell {
-    QString sGrid; ///< measured as it stands in the grid font
-    QString sShow; ///< measured without its tags in the display font; null: sGrid itself
+    QString sGrid;  ///< measured as it stands in the grid font
+    QString sShow;  ///< measured without its tags in the display font; null: sGrid itself
+    int iShow = -1; ///< the display width when already known (not measured again), else -1
 };
 
 /// The measures of one cell, each exactly what fFileWidt gives on the caller's thread.
 struct objFileCellWidt {
-    int iGrid = 0; ///< sGrid in the grid font
-    int iLeng = 0; ///< sShow without tags in the display font
-    int iChar = 0; ///< characters of sShow without tags
+    int iGrid = 0;     ///< sGrid in the grid font
+    int iLeng = 0;     ///< sShow without tags in the display font
+    int iChar = 0;     ///< characters of sShow without tags
+    bool bSame = true; ///< sShow without tags is sGrid without tags (iLeng holds for the grid text)
 };
 
 /// Measures aCell: at once on the caller's thread when the cells are few, else on worker threads

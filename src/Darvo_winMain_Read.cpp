@@ -245,7 +245,12 @@ void winMain::fFileTextMeas(objFileWait& oWait) {
             iFrom = iErro;
         }
         fFileTextMaxi(aWidt[i].iGrid, aWidt[i].iLeng, aWidt[i].iChar, oWher.iRows, oMark.iRefe, oWher.iC);
+        // Each cell keeps its display width: a grid font change cannot change it, nor measure it again.
+        if (aWidt[i].bSame)
+            if (auto* pItem = dynamic_cast<diaGridItem*>(griText->item(oWher.iRows, oWher.iC)))
+                pItem->fShowSetx(aWidt[i].iLeng);
     }
+    griText->gShowFont = gRowsFont;
     gFileErro += QStringView(sRead).sliced(iFrom);
     oWait = objFileWait();
 }
