@@ -65,7 +65,11 @@ int main(int argc, char** argv) {
         // The built-in settings again, as the settings window's button loads them (the file is read anew).
         printf("settings %d: %.1f ms\n", iTitles,
                fMedi(fTime(w, iRepe, [&] { w.fSettLoad(0, "msgSettBaseMess"); })));
-        bOk = bOk && w.gRowsMaxi - 1 == iTitles;
+        if (w.gRowsMaxi - 1 != iTitles) {
+            fprintf(stderr, "bench_live: %d titles after loading settings, not %d\n", w.gRowsMaxi - 1,
+                    iTitles);
+            bOk = false;
+        }
         if (iTitles < 100000) continue;
 
         QFont qFont = w.gGridFont;
@@ -83,7 +87,10 @@ int main(int argc, char** argv) {
                    w.griText->gFindFrom = 1;
                    fKey(w.griText, Qt::Key_F3);
                })));
-        bOk = bOk && w.griText->currentRow() == iFind;
+        if (w.griText->currentRow() != iFind) {
+            fprintf(stderr, "bench_live: F3 stopped on row %d, not %d\n", w.griText->currentRow(), iFind);
+            bOk = false;
+        }
 
         // Down from the start, the display and the grid painted after each key.
         w.fClearRese(false);
@@ -99,7 +106,12 @@ int main(int argc, char** argv) {
         }
         printf("key %d: %.3f ms, max %.3f ms\n", iTitles, fMedi(aKeys),
                *std::max_element(aKeys.begin(), aKeys.end()));
-        bOk = bOk && w.griText->currentRow() == 40 * iRepe;
+        // A SubRip file steps through the gap after each title: half as many rows as keys.
+        if (w.griText->currentRow() != 20 * iRepe) {
+            fprintf(stderr, "bench_live: the keys stopped on row %d, not %d\n", w.griText->currentRow(),
+                    20 * iRepe);
+            bOk = false;
+        }
     }
     return bOk ? 0 : 1;
 }
