@@ -138,8 +138,9 @@ public:
     void fShowSetx(int iWidt) { iShow = iWidt; }
 
 private:
-    QString sText;  ///< the display and edit text
+    // The width first: it fits in the table item's own tail, so a cell is no larger than before.
     int iShow = -1; ///< see fShow
+    QString sText;  ///< the display and edit text
 };
 
 /// The title grid: a start sentinel row, one row per title, an end sentinel row. Keys it does not

@@ -18,6 +18,7 @@
 namespace {
 
 std::atomic<int> iThreMaxi{0};
+std::atomic<bool> bGridWidt{true};
 
 // Below this many cells per thread a thread costs more than it saves: its fonts are loaded anew.
 constexpr size_t kThreMini = 1024;
@@ -52,13 +53,18 @@ void fThreRun(size_t nThre, const std::function<void(size_t)>& fWork) {
 // The distinct texts of one font's cells: the first cell of each, its width, and each cell's
 // distinct text (-1 for an empty cell, which measures 0).
 struct objFileDist {
-    std::vector<size_t> aFirs;
+    std::vector<quint32> aFirs;
     std::vector<int> aWidt;
     std::vector<int> aIndx;
 };
 
 const QString& fCellText(const objFileCell& oCell, int f) {
     return f == 0 ? oCell.sGrid : oCell.sShow;
+}
+
+// Whether cell i of font f is measured here: an empty text measures 0, a known width is kept.
+bool fCellWant(const objFileCell& oCell, int f) {
+    return !fCellText(oCell, f).isEmpty() && (f == 0 ? bGridWidt.load() : oCell.iShow < 0);
 }
 
 // Equal texts met by their hashes, each text hashed once, in an open table sized for all the cells
@@ -71,13 +77,13 @@ objFileDist fDistFind(const std::vector<objFileCell>& aCell, int f, const std::v
     objFileDist oDist;
     oDist.aIndx.assign(n, -1);
     for (size_t i = 0; i < n; ++i) {
+        if (!fCellWant(aCell[i], f)) continue;
         const QString& sText = fCellText(aCell[i], f);
-        if (sText.isEmpty() || (f == 1 && aCell[i].iShow >= 0)) continue;
         for (size_t k = aHash[i] & (nSlot - 1);; k = (k + 1) & (nSlot - 1)) {
             const int d = aSlot[k];
             if (d < 0) {
                 aSlot[k] = oDist.aIndx[i] = int(oDist.aFirs.size());
-                oDist.aFirs.push_back(i);
+                oDist.aFirs.push_back(quint32(i));
                 break;
             }
             const size_t iFirs = oDist.aFirs[size_t(d)];
@@ -91,7 +97,7 @@ objFileDist fDistFind(const std::vector<objFileCell>& aCell, int f, const std::v
     return oDist;
 }
 
-// The tags go from the display texts and every text is hashed, iFrom to iTo.
+// The tags go from the display texts and every text to measure is hashed, iFrom to iTo.
 void fCellsPrep(std::vector<objFileCell>& aCell, std::vector<objFileCellWidt>& aWidt,
                 std::vector<quint32> (&aHash)[2], size_t iFrom, size_t iTo) {
     for (size_t i = iFrom; i < iTo; ++i) {
@@ -100,18 +106,19 @@ void fCellsPrep(std::vector<objFileCell>& aCell, std::vector<objFileCellWidt>& a
         aWidt[i].iChar = int(aCell[i].sShow.size());
         if (bOwn) aWidt[i].bSame = fFileTextClean(aCell[i].sGrid) == aCell[i].sShow;
         // 32 bits place a text in the table well enough; equal hashes are compared as texts.
-        aHash[0][i] = quint32(qHash(aCell[i].sGrid));
-        aHash[1][i] = quint32(qHash(aCell[i].sShow));
+        for (int f = 0; f < 2; ++f)
+            if (fCellWant(aCell[i], f)) aHash[f][i] = quint32(qHash(fCellText(aCell[i], f)));
     }
 }
 
 // Every distinct text of both fonts measured once, on nThre threads (none but the caller's for 1)
-// with the fonts of aFont, each thread taking a block of texts at a time.
+// with the fonts of aFont, each thread taking a block of texts at a time. One font after the
+// other, so that the tables of only one stand at a time.
 std::vector<objFileCellWidt> fCellsWork(std::vector<objFileCell>& aCell,
                                         const std::vector<std::array<QFont, 2>>& aFont, size_t nThre) {
     const size_t n = aCell.size();
     std::vector<objFileCellWidt> aWidt(n);
-    std::vector<quint32> aHash[2] = {std::vector<quint32>(n), std::vector<quint32>(n)};
+    std::vector<quint32> aHash[2] = {std::vector<quint32>(bGridWidt ? n : 0), std::vector<quint32>(n)};
     auto fRun = [nThre](const std::function<void(size_t)>& fWork) {
         if (nThre < 2)
             fWork(0);
@@ -126,34 +133,40 @@ std::vector<objFileCellWidt> fCellsWork(std::vector<objFileCell>& aCell,
             fCellsPrep(aCell, aWidt, aHash, iFrom, qMin(iFrom + kThreStep, n));
         }
     });
-    objFileDist aDist[2];
     for (int f = 0; f < 2; ++f) {
-        aDist[f] = fDistFind(aCell, f, aHash[f]);
+        if (aHash[f].empty()) continue;
+        objFileDist oDist = fDistFind(aCell, f, aHash[f]);
         std::vector<quint32>().swap(aHash[f]);
-    }
-    std::atomic<size_t> aNext[2] = {{0}, {0}};
-    fRun([&](size_t t) {
-        for (int f = 0; f < 2; ++f) {
+        const size_t nDist = oDist.aFirs.size();
+        iNext = 0;
+        fRun([&](size_t t) {
             const QFontMetrics qMetr(aFont[t][size_t(f)]);
-            objFileDist& oDist = aDist[f];
-            const size_t nDist = oDist.aFirs.size();
             for (;;) {
-                const size_t iFrom = aNext[f].fetch_add(kThreStep / 8);
-                if (iFrom >= nDist) break;
+                const size_t iFrom = iNext.fetch_add(kThreStep / 8);
+                if (iFrom >= nDist) return;
                 for (size_t d = iFrom; d < qMin(iFrom + kThreStep / 8, nDist); ++d)
                     oDist.aWidt[d] = fFileWidt(qMetr, fCellText(aCell[oDist.aFirs[d]], f));
             }
+        });
+        for (size_t i = 0; i < n; ++i) {
+            if (oDist.aIndx[i] < 0) continue;
+            (f == 0 ? aWidt[i].iGrid : aWidt[i].iLeng) = oDist.aWidt[size_t(oDist.aIndx[i])];
         }
-    });
-    for (size_t i = 0; i < n; ++i) {
-        if (aDist[0].aIndx[i] >= 0) aWidt[i].iGrid = aDist[0].aWidt[size_t(aDist[0].aIndx[i])];
-        if (aDist[1].aIndx[i] >= 0) aWidt[i].iLeng = aDist[1].aWidt[size_t(aDist[1].aIndx[i])];
-        if (aCell[i].iShow >= 0) aWidt[i].iLeng = aCell[i].iShow;
     }
+    for (size_t i = 0; i < n; ++i)
+        if (aCell[i].iShow >= 0) aWidt[i].iLeng = aCell[i].iShow;
     return aWidt;
 }
 
 } // namespace
+
+void fFileWidtGrid(bool bGrid) {
+    bGridWidt = bGrid;
+}
+
+bool fFileWidtGrid() {
+    return bGridWidt;
+}
 
 void fFileWidtThreads(int iThre) {
     iThreMaxi = qMax(0, iThre);

@@ -33,6 +33,11 @@ struct objFileCellWidt {
 std::future<std::vector<objFileCellWidt>> fFileWidtCells(const QFont& qGrid, const QFont& qShow,
                                                          std::vector<objFileCell> aCell);
 
+/// Whether fFileWidtCells measures the grid font at all (true, the start value). A caller that
+/// shows no grid needs the grid width of the widest lines alone: it measures those itself.
+void fFileWidtGrid(bool bGrid);
+bool fFileWidtGrid();
+
 /// Most worker threads fFileWidtCells uses; 0 (the start value) means one per processor the
 /// process may run on (its affinity mask).
 void fFileWidtThreads(int iThre);

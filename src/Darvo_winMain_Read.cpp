@@ -251,6 +251,13 @@ void winMain::fFileTextMeas(objFileWait& oWait) {
                 pItem->fShowSetx(aWidt[i].iLeng);
     }
     griText->gShowFont = gRowsFont;
+    if (!fFileWidtGrid()) {
+        // Only the widest lines were wanted in the grid font: measured now, as the ranking left them.
+        const QFontMetrics qMetr(gGridFont);
+        for (int i = 0; i < 9; ++i)
+            if (gFileMaxiColo[i] >= 3)
+                gFileMaxiGrid[i] = fFileWidt(qMetr, griText->fCellText(gFileMaxiRows[i], gFileMaxiColo[i]));
+    }
     gFileErro += QStringView(sRead).sliced(iFrom);
     oWait = objFileWait();
 }
