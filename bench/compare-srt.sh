@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The checker against python3-srt on one synthetic SubRip file of 100,000 titles, side by side:
-# the median of 3 runs each, their ratio (target: the checker at most 1.5 times python3-srt's
-# time) and the checker's peak memory (target: under 150 MB). Installs nothing: without
-# python3-srt only the checker's figures are given. Exit status 1 when a target is missed.
-# Usage: bench/compare-srt.sh BUILD_DIR   (a Release build holding darvo-check and bench/bench_make)
+# the median of 3 runs each, both pinned to one CPU (target: the checker at most 0.7 times
+# python3-srt's time) and both free on every CPU (target: at most 1.5 times), and the checker's
+# peak memory (target: under 150 MB). Installs nothing (scripts/bench.sh installs python3-srt):
+# without it only the checker's figures are given. Exit status 1 when a target is missed.
+# Usage: bench/compare-srt.sh BUILD_DIR [CPU]   (a Release build holding darvo-check and
+# bench/bench_make; CPU: the one to pin to, default the first this process may use)
 set -euo pipefail
-build=${1:?usage: compare-srt.sh BUILD_DIR}
+build=${1:?usage: compare-srt.sh BUILD_DIR [CPU]}
+cpu=${2:-$(taskset -pc $$ | sed 's/.*: *//' | cut -d, -f1 | cut -d- -f1)}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -21,7 +24,8 @@ run_median() {
 
 missed=0
 read -r check_s check_mb < <(run_median "$build/darvo-check" --json "$tmp/titles.srt")
-echo "darvo-check --json, 100,000 titles: ${check_s} s, peak ${check_mb} MB"
+read -r check_s1 _ < <(run_median taskset -c "$cpu" "$build/darvo-check" --json "$tmp/titles.srt")
+echo "darvo-check --json, 100,000 titles: ${check_s} s, pinned to CPU $cpu ${check_s1} s, peak ${check_mb} MB"
 if awk -v p="$check_mb" 'BEGIN {exit !(p < 150)}'; then verdict=met; else verdict=MISSED; missed=1; fi
 echo "  peak ${check_mb} MB: < 150 MB, $verdict"
 
@@ -47,8 +51,15 @@ for name in sys.argv[1:]:
     print(json.dumps({"file": name, "titles": len(subs), "rows": rows}, ensure_ascii=False))
 PY
 read -r py_s py_mb < <(run_median "$python" "$tmp/rows.py" "$tmp/titles.srt")
-echo "python3-srt, the same file: ${py_s} s, peak ${py_mb} MB"
-ratio=$(awk -v a="$check_s" -v b="$py_s" 'BEGIN {printf "%.2f", a / b}')
-if awk -v r="$ratio" 'BEGIN {exit !(r <= 1.5)}'; then verdict=met; else verdict=MISSED; missed=1; fi
-echo "  ratio checker / python3-srt: ${ratio} (at most 1.5, $verdict)"
+read -r py_s1 _ < <(run_median taskset -c "$cpu" "$python" "$tmp/rows.py" "$tmp/titles.srt")
+echo "python3-srt, the same file: ${py_s} s, pinned to CPU $cpu ${py_s1} s, peak ${py_mb} MB"
+# ratio LABEL CHECKER PYTHON LIMIT: the checker's time over python3-srt's, at most LIMIT.
+ratio() {
+    local r verdict
+    r=$(awk -v a="$2" -v b="$3" 'BEGIN {printf "%.2f", a / b}')
+    if awk -v r="$r" -v l="$4" 'BEGIN {exit !(r <= l)}'; then verdict=met; else verdict=MISSED; missed=1; fi
+    echo "  ratio checker / python3-srt, $1: $r (at most $4, $verdict)"
+}
+ratio "one CPU" "$check_s1" "$py_s1" 0.7
+ratio "all CPUs" "$check_s" "$py_s" 1.5
 exit "$missed"

@@ -20,6 +20,10 @@ if [ "${1:-}" = "--tests" ]; then
     # The feed's page in a real browser (tst_feedpage, through the DevTools protocol).
     pkgs+=(chromium)
 fi
+if [ "${1:-}" = "--bench" ]; then
+    # The checker's benchmark compares it with another SubRip reader (bench/compare-srt.sh).
+    pkgs+=(python3-srt)
+fi
 
 missing=()
 for p in "${pkgs[@]}"; do

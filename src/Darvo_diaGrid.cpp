@@ -277,6 +277,7 @@ void diaGridItem::setData(int role, const QVariant& value) {
     const QString sNewx = value.toString();
     if (sNewx == sText) return;
     sText = sNewx;
+    iShow = -1;
     QTableWidgetItem::setData(role, value);
 }
 
@@ -457,6 +458,32 @@ void diaGridC::fGridFindCanc() {
     if (diaFind) diaFind->close();
 }
 
+namespace {
+
+// Whether sText, lowered, holds sFind (lowered already). Most titles are Latin-1 (ASCII and the
+// accented letters of Western Europe), where lowering is one character for one and the capitals
+// are two ranges: they are compared in place, as lowering the whole text would have lowered them.
+// Any other text is lowered whole, with every rule of the full case mapping.
+bool fGridFindHas(const QString& sText, const QString& sFind) {
+    const auto* p = reinterpret_cast<const char16_t*>(sText.constData());
+    const qsizetype n = sText.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] > 0xFF) return sText.toLower().contains(sFind);
+    const auto* f = reinterpret_cast<const char16_t*>(sFind.constData());
+    const qsizetype m = sFind.size();
+    auto fLowe = [](char16_t c) {
+        return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? char16_t(c + 32) : c;
+    };
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        qsizetype j = 0;
+        while (j < m && fLowe(p[i + j]) == f[j]) ++j;
+        if (j == m) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void diaGridC::fGridFindLoop(const QString& pText, int pFrom) {
     const QString sFind = pText.toLower();
     bool aSeen[7] = {};
@@ -466,7 +493,9 @@ void diaGridC::fGridFindLoop(const QString& pText, int pFrom) {
         for (int iC = 1; iC <= 6; ++iC) {
             if (!aSeen[iC]) continue;
             const QTableWidgetItem* pItem = item(iR, iC);
-            if (!pItem || !pItem->text().toLower().contains(sFind)) continue;
+            if (!pItem) continue;
+            const auto* pGrid = dynamic_cast<const diaGridItem*>(pItem);
+            if (!(pGrid ? fGridFindHas(pGrid->fText(), sFind) : fGridFindHas(pItem->text(), sFind))) continue;
             setCurrentCell(iR, iC);
             gGridFind = true;
             // One match a row: the next search starts on the following one.

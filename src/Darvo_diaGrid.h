@@ -130,9 +130,17 @@ public:
     QVariant data(int role) const override;
     void setData(int role, const QVariant& value) override;
     QTableWidgetItem* clone() const override { return new diaGridItem(*this); }
+    /// The text itself, without the copy through a QVariant that text() makes (find reads them all).
+    const QString& fText() const { return sText; }
+    /// The width of the text without its tags in the display font of diaGridC::gShowFont, as the
+    /// reader measured it; -1 when not known (a new text forgets it).
+    int fShow() const { return iShow; }
+    void fShowSetx(int iWidt) { iShow = iWidt; }
 
 private:
-    QString sText; ///< the display and edit text
+    // The width first: it fits in the table item's own tail, so a cell is no larger than before.
+    int iShow = -1; ///< see fShow
+    QString sText;  ///< the display and edit text
 };
 
 /// The title grid: a start sentinel row, one row per title, an end sentinel row. Keys it does not
@@ -151,6 +159,7 @@ public:
     bool gGridFind = false;         ///< the find dialog was confirmed / a match was found
     QString gFindText;              ///< the last text searched for
     int gFindFrom = 0;              ///< row where the next search starts
+    QFont gShowFont;                ///< the display font of the cells' kept widths (fShow)
     QDialog* diaGoto = nullptr;     ///< go-to dialog while open
     QDialog* diaFind = nullptr;     ///< find dialog while open
     QLineEdit* ediGoto = nullptr;   ///< its entry field

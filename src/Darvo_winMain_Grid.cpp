@@ -305,13 +305,16 @@ void winMain::fGridFontSize() {
     std::vector<objFileCell> aCell;
     std::vector<objFileWher> aWher;
     const int iLast = qMin(gRowsMaxi, griText->rowCount() - 1);
+    // The display widths the reader left in the cells hold while the display font is theirs.
+    const bool bKept = griText->gShowFont == gRowsFont;
     for (int iR = 0; iR <= iLast; ++iR)
         for (int iC = 3; iC < kGridCols; ++iC) {
             const QTableWidgetItem* pItem = griText->item(iR, iC);
             if (!pItem) continue;
+            const auto* pGrid = dynamic_cast<const diaGridItem*>(pItem);
             // Measured as the readers measure: the stored text in the grid font, the tag-free text
             // for the display, so a grid font change cannot change which line counts as widest.
-            aCell.push_back({pItem->text(), QString()});
+            aCell.push_back({pItem->text(), QString(), bKept && pGrid ? pGrid->fShow() : -1});
             aWher.push_back({iR, iC});
         }
     const std::vector<objFileCellWidt> aWidt = fFileWidtCells(gGridFont, gRowsFont, std::move(aCell)).get();

@@ -246,6 +246,18 @@ void winMain::fFileTextMeas(objFileWait& oWait) {
             iFrom = iErro;
         }
         fFileTextMaxi(aWidt[i].iGrid, aWidt[i].iLeng, aWidt[i].iChar, oWher.iRows, oMark.iRefe, oWher.iC);
+        // Each cell keeps its display width: a grid font change cannot change it, nor measure it again.
+        if (aWidt[i].bSame)
+            if (auto* pItem = dynamic_cast<diaGridItem*>(griText->item(oWher.iRows, oWher.iC)))
+                pItem->fShowSetx(aWidt[i].iLeng);
+    }
+    griText->gShowFont = gRowsFont;
+    if (!fFileWidtGrid()) {
+        // Only the widest lines were wanted in the grid font: measured now, as the ranking left them.
+        const QFontMetrics qMetr(gGridFont);
+        for (int i = 0; i < 9; ++i)
+            if (gFileMaxiColo[i] >= 3)
+                gFileMaxiGrid[i] = fFileWidt(qMetr, griText->fCellText(gFileMaxiRows[i], gFileMaxiColo[i]));
     }
     gFileErro += QStringView(sRead).sliced(iFrom);
     oWait = objFileWait();

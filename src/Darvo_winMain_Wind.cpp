@@ -174,7 +174,9 @@ void winMain::fWindCrea() {
 }
 
 void winMain::fWindClear() {
-    winWind->setStyleSheet(fStylWrap("background-color:#000000;color:#ffffff;border:none;"));
+    // As the screen colour: a sheet set again, unchanged, would still restyle every widget on it.
+    const QString sStyl = fStylWrap("background-color:#000000;color:#ffffff;border:none;");
+    if (winWind->styleSheet() != sStyl) winWind->setStyleSheet(sStyl);
     fRowsDispAnno();
 }
 
@@ -303,7 +305,8 @@ void winMain::fWindStyle() {
         "QCheckBox::indicator:unchecked {image:url(:/Imag/Darvo_chck_unch.png);}"
         "QCheckBox::indicator:checked {image:url(:/Imag/Darvo_chck_chck.png);}" +
         sSpin;
-    qApp->setStyleSheet(sSheet);
+    // A new application sheet restyles every widget of the program: only a real change pays for it.
+    if (qApp->styleSheet() != sSheet) qApp->setStyleSheet(sSheet);
 }
 
 bool winMain::fMessShow(const QString& sMess, const QString& sBut1, const QString& sBut2) {

@@ -6,6 +6,7 @@
  * darvo-check --resave|--log [--screen WIDTHxHEIGHT] FILE
  * Exit status: 0 no file has a problem, 1 a file has one, 2 a file cannot be opened (or a usage error).
  */
+#include "Darvo_fileMeas.h"
 #include "Darvo_fileRepo.h"
 #include "Darvo_winMain.h"
 
@@ -246,6 +247,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // No grid is shown: its column widths are not needed, only the widest lines' grid widths.
+    fFileWidtGrid(false);
     winMain w;
     w.gQuie = true;
     w.fApplScre(oArgs.iWidt, oArgs.iHeig);

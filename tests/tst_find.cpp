@@ -13,6 +13,7 @@
 #include <QTableWidgetItem>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -45,7 +46,11 @@ QStringList fFindRun(const std::function<void()>& fRun, const QString& sText = Q
             }
             auto* edi = pModal->findChild<QLineEdit*>();
             if (!edi || !edi->text().isEmpty()) return false;
-            QTest::keyClicks(edi, sText);
+            // The test's keys know only ASCII: other text comes in at once, as an input method gives it.
+            if (std::all_of(sText.begin(), sText.end(), [](QChar c) { return c.unicode() < 0x80; }))
+                QTest::keyClicks(edi, sText);
+            else
+                edi->insert(sText);
             QTest::keyClick(edi, Qt::Key_Return);
             return false; // the end-of-search box may follow
         },
@@ -149,6 +154,16 @@ private slots:
         QTest::newRow("SubRip times, the start row first")
             << "find_zero.srt"
             << "00:00:00" << 0 << QList<QPoint>{{1, 0}, {1, 1}, kEnd};
+        // Lowered as the whole text would be: accented capitals, a capital with two lower-case
+        // characters, Greek, and the one Latin-1 sign between the capitals that has no lower case.
+        QTest::newRow("accented capitals")
+            << "find_case.txt" << QString("café") << 0 << QList<QPoint>{{3, 1}, kEnd};
+        QTest::newRow("sharp s") << "find_case.txt" << QString("straße") << 0 << QList<QPoint>{{3, 2}, kEnd};
+        QTest::newRow("Greek") << "find_case.txt" << QString("ΣΟΦΊΑ") << 0 << QList<QPoint>{{3, 3}, kEnd};
+        QTest::newRow("dotted capital I lowers to two characters")
+            << "find_case.txt" << QString("i\u0307stan") << 0 << QList<QPoint>{{3, 4}, kEnd};
+        QTest::newRow("the multiplication sign is no capital")
+            << "find_case.txt" << QString("÷") << 0 << QList<QPoint>{kEnd, kEnd};
     }
     void find() {
         QFETCH(QString, sFile);

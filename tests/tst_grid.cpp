@@ -340,6 +340,48 @@ private slots:
         QCOMPARE(w->gFileMaxiGrid[1], QFontMetrics(w->gGridFont).horizontalAdvance("<i>xxxxxxxx</i>"));
     }
 
+    // The display widths a read leaves in the cells spare a grid font change measuring them again,
+    // and give what measuring them anew gives: also for a line the reader tidied (measured before
+    // tidying), a line edited since, and a display font changed since.
+    void gridFontKeepsTheDisplayWidths_data() {
+        QTest::addColumn<QList<QStringList>>("aTitl");
+        QTest::addColumn<bool>("bSrtx");
+        QTest::addColumn<int>("iChan"); // 1: a short line edited into the widest, 2: a larger display font
+        const QList<QStringList> aTidy = {{"a  b  (c )  d", "<i>wide wide wide wide</i>"},
+                                          {"xx   yy   zz   ww   vv", "W"},
+                                          {"[ q ]  r  s", "<<i>>w  w  w  w  w  w</i>"}};
+        QTest::newRow("text lines the reader tidied") << aTidy << false << 0;
+        QTest::newRow("SubRip") << aTidy << true << 0;
+        QTest::newRow("a line edited since the read") << aTidy << false << 1;
+        QTest::newRow("the display font changed since the read") << aTidy << true << 2;
+    }
+    void gridFontKeepsTheDisplayWidths() {
+        QFETCH(QList<QStringList>, aTitl);
+        QFETCH(bool, bSrtx);
+        QFETCH(int, iChan);
+        fFill(*w, aTitl, bSrtx);
+        if (iChan == 1) w->griText->item(2, 4)->setText(QString(60, 'W'));
+        if (iChan == 2) w->gRowsFont.setPointSize(w->gRowsFont.pointSize() + 9);
+        auto fRecord = [this]() {
+            QList<int> aAll(std::begin(w->gFileMaxiColu), std::end(w->gFileMaxiColu));
+            for (const int* aEntr : {w->gFileMaxiLeng, w->gFileMaxiGrid, w->gFileMaxiChar, w->gFileMaxiRows,
+                                     w->gFileMaxiColo, w->gFileMaxiLine})
+                aAll << QList<int>(aEntr, aEntr + 9);
+            return aAll;
+        };
+        QFont qFont = w->gGridFont;
+        qFont.setPointSize(12);
+        w->fGridFontGet(qFont);
+        const QList<int> aKept = fRecord();
+        // The same font again with nothing kept: every width measured anew.
+        w->griText->gShowFont = QFont("no font kept");
+        qFont.setPointSize(13);
+        w->fGridFontGet(qFont);
+        qFont.setPointSize(12);
+        w->fGridFontGet(qFont);
+        QCOMPARE(aKept, fRecord());
+    }
+
     void gridFontWithoutFileOnlySetsRowHeight() {
         QFont qFont = w->gGridFont;
         qFont.setPointSize(30);
