@@ -6,20 +6,15 @@
 #include "benchshow.h"
 
 #include "Darvo_oscCtrl.h"
+#include "oscutil.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -99,17 +94,7 @@ int main(int argc, char** argv) {
     QElapsedTimer tFloo;
     tFloo.start();
     std::thread oSend([&] {
-        const int iSock = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in oAddr{};
-        oAddr.sin_family = AF_INET;
-        oAddr.sin_port = htons(iPort);
-        oAddr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        for (int n = 0; n < 10000; ++n) {
-            ::sendto(iSock, aNext.constData(), size_t(aNext.size()), 0, reinterpret_cast<sockaddr*>(&oAddr),
-                     sizeof oAddr);
-            if (n % 10 == 9) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ::close(iSock);
+        oscutil::fFlood(iPort, aNext, 10000);
         bSent = true;
     });
     qint64 iSent = 0;

@@ -4,6 +4,7 @@
 #include "Darvo_diaGrid.h"
 #include "Darvo_oscCtrl.h"
 #include "Darvo_winMain.h"
+#include "oscutil.h"
 #include "testutil.h"
 
 #include <QElapsedTimer>
@@ -12,12 +13,6 @@
 
 #include <lo/lo.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -241,20 +236,8 @@ private slots:
         // From another thread, as another computer sends: the window reads while it draws.
         const QByteArray aNext = fMess("/darvo/next");
         const quint16 iPort = osc->fOscPort();
-        std::thread oSend([aNext, iPort]() {
-            const int iSock = ::socket(AF_INET, SOCK_DGRAM, 0);
-            sockaddr_in oAddr{};
-            oAddr.sin_family = AF_INET;
-            oAddr.sin_port = htons(iPort);
-            oAddr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            // Ten a millisecond: the whole flood within about a second.
-            for (int n = 0; n < 10000; ++n) {
-                ::sendto(iSock, aNext.constData(), size_t(aNext.size()), 0,
-                         reinterpret_cast<sockaddr*>(&oAddr), sizeof oAddr);
-                if (n % 10 == 9) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            ::close(iSock);
-        });
+        // Ten a millisecond: the whole flood within about a second.
+        std::thread oSend(oscutil::fFlood, iPort, aNext, 10000);
         // The window reads and steps meanwhile; the sender ends by itself. A lost command would
         // leave the count short for good, so the wait has a bound.
         QElapsedTimer tWait;
