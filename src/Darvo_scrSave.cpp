@@ -127,4 +127,9 @@ void winMain::fScrSaveHook() {
     auto* oSave = new scrSave(this);
     connect(this, &winMain::sFileLoad, oSave, &scrSave::fHold);
     connect(this, &winMain::sFileRese, oSave, &scrSave::fFree);
+    // A reset lets the saver go; the show going on (a title on the display again) holds it off
+    // again, so a projector left alone over an interval does not blank in the next act.
+    connect(this, &winMain::sDispChan, oSave, [this, oSave](const winMain::objDisp& oDisp) {
+        if (gWork && oDisp.iRows > 0) oSave->fHold();
+    });
 }

@@ -96,8 +96,8 @@ private slots:
         oBus.waitForFinished();
     }
 
-    // One hold from the load on, released by a reset; the next load holds again, and the end of
-    // the program (the window destroyed after the event loop) releases it.
+    // One hold from the load on, released by a reset; the next title shown holds again, and the
+    // end of the program (the window destroyed after the event loop) releases it.
     void busHoldUntilResetAndQuit() {
         const int iBase = oFake->fCalls().size();
         auto fSince = [&]() { return oFake->fCalls().mid(iBase); };
@@ -115,15 +115,20 @@ private slots:
         testutil::answerModal("Yes");
         w->fClearGrid();
         QTRY_COMPARE(fSince(), (QStringList{sHeld, "UnInhibit " + sCook}));
-
-        fLoad("two.txt");
+        // The show goes on after the reset: the first title shown holds the saver off again.
+        w->fButtNext();
         QTRY_COMPARE(fSince().size(), 3);
         QCOMPARE(fSince()[2], sHeld);
+        // Another file opened: its reset lets go, its load holds again.
+        fLoad("two.txt");
+        QTRY_COMPARE(fSince().size(), 5);
+        QCOMPARE(fSince()[3], QString("UnInhibit %1").arg(sCook.toInt() + 1));
+        QCOMPARE(fSince()[4], sHeld);
         delete w;
         w = nullptr;
         // Waited for by the program's end itself: no event loop runs in between.
-        QCOMPARE(fSince().size(), 4);
-        QCOMPARE(fSince()[3], QString("UnInhibit %1").arg(sCook.toInt() + 1));
+        QCOMPARE(fSince().size(), 6);
+        QCOMPARE(fSince()[5], QString("UnInhibit %1").arg(sCook.toInt() + 2));
     }
 
     // A reset answered No keeps the hold; without the hook nothing is ever asked.
