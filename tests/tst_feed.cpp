@@ -224,6 +224,11 @@ private slots:
         // Many small messages add up to the same limit.
         for (int i = 0; i < 50; ++i) aView.at(0)->qSock.sendTextMessage(QString(100, 'y'));
         QTRY_COMPARE_WITH_TIMEOUT(aView.at(0)->qSock.state(), QAbstractSocket::UnconnectedState, 5000);
+        // Pings too, though Qt answers them by itself.
+        const Views aPing = fViews(1, oFeed.fUrl());
+        QVERIFY(fAllAt(aPing, 1));
+        for (int i = 0; i < 200; ++i) aPing.at(0)->qSock.ping(QByteArray(100, 'p'));
+        QTRY_COMPARE_WITH_TIMEOUT(aPing.at(0)->qSock.state(), QAbstractSocket::UnconnectedState, 5000);
     }
 
     // A phone that stops reading is dropped once its send buffer passes 64 KiB; the house goes on.

@@ -136,6 +136,13 @@ void feedServ::fServHeadRead(QTcpSocket* pSock) {
         // From here on the socket is the WebSocket server's: no timer of ours may touch it.
         disconnect(pSock, &QTcpSocket::disconnected, pSock, &QObject::deleteLater);
         delete pSock->findChild<QTimer*>("feedHeadTime", Qt::FindDirectChildrenOnly);
+        // Qt answers a ping by itself and tells no one: what a phone sends is counted here too,
+        // before Qt reads it, so that pings close it like any other flood.
+        connect(pSock, &QTcpSocket::readyRead, this, [this, pSock]() {
+            const qint64 iRecv = pSock->property("feedRecv").toLongLong() + pSock->bytesAvailable();
+            pSock->setProperty("feedRecv", iRecv);
+            if (iRecv > gFeedHeadMaxi + gServRecv) pSock->abort();
+        });
         srvSock->handleConnection(pSock);
         break;
     case enuFeedHead::Page:
