@@ -72,6 +72,14 @@ oscCtrl::oscCtrl(winMain& wMain, QObject* pPare) : QObject(pPare), w(wMain) {
     tmrTurn->setSingleShot(true);
     connect(tmrTurn, &QTimer::timeout, this, &oscCtrl::fOscTurn);
     connect(&w, &winMain::sDispChan, this, &oscCtrl::fOscSend);
+    // A file's log counts what was ignored while that file was loaded, over all its readings: a
+    // count already in its log then means nothing new, and another file's count is not its own.
+    sOscFile = w.gFile;
+    connect(&w, &winMain::sFileLoad, this, [this] {
+        aOscBaddFile[sOscFile] += gOscBadd - gOscBaddMark;
+        sOscFile = w.gFile;
+        gOscBaddMark = gOscBadd;
+    });
 }
 
 oscCtrl::~oscCtrl() {
@@ -113,8 +121,9 @@ void oscCtrl::fOscRepl(const QHostAddress& qHost, quint16 iPort) {
 }
 
 QString oscCtrl::fOscLogx() const {
-    if (gOscBadd == 0) return QString();
-    return QString("[Show control] Commands ignored: %1\n").arg(gOscBadd);
+    const int iBadd = aOscBaddFile.value(sOscFile) + gOscBadd - gOscBaddMark;
+    if (iBadd == 0) return QString();
+    return QString("[Show control] Commands ignored: %1\n").arg(iBadd);
 }
 
 void oscCtrl::fOscRead() {

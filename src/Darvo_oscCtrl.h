@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
@@ -108,6 +109,10 @@ private:
     std::vector<objOscRepl> aRepl;
     QByteArray aLast; ///< the state last sent, so that a repeated announcement sends nothing
     int gOscBadd = 0;
+    /// Per title file, the commands ignored while it was loaded before its latest reading began.
+    QHash<QString, int> aOscBaddFile;
+    QString sOscFile;     ///< the loaded file, as last read (empty: none)
+    int gOscBaddMark = 0; ///< gOscBadd when it was read
     int gOscDone = 0;
 };
 

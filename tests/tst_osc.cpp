@@ -201,6 +201,18 @@ private slots:
             QString("[Show control] Commands ignored: %1\n").arg(osc->fOscBadd())));
     }
 
+    void ignoredCountPerFile() {
+        QCOMPARE(osc->fOscData(QByteArray("junk")), oscCtrl::objOscTake::Ignore);
+        QVERIFY(w->fFileLogxText().contains("Commands ignored: 1"));
+        QList<QStringList> aTitl{QStringList{"Other"}};
+        QCOMPARE(testutil::fillTitles(*w, "other.txt", aTitl), 0);
+        QCOMPARE(w->fFileLogxText(), QString());
+        // Back to the first file: its own count again, not reset, not the other's.
+        QCOMPARE(osc->fOscData(QByteArray("junk")), oscCtrl::objOscTake::Ignore);
+        QCOMPARE(testutil::fillTitles(*w, "twenty.txt", {QStringList{"T"}}), 0);
+        QVERIFY(w->fFileLogxText().contains("Commands ignored: 1\n"));
+    }
+
     // Sent while the edit dialog is open, commands wait for it and then run in their order.
     void waitForDialog() {
         fSend(fMess("/darvo/goto", {4}));

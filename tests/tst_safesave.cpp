@@ -222,6 +222,7 @@ private slots:
         aNew[2] = w->fFileLogxText().toUtf8();
         const QByteArray aOld[3] = {"old titles\n", "old settings\n", "old log\n"};
         const auto fSave = [&](int k) {
+            if (k == 2) w->gFlogText.clear(); // else a log already written is not written again
             return k == 0 ? w->fFileWritSrtx(sSave) : k == 1 ? w->fConfWrit() : w->fFileLogx();
         };
 
