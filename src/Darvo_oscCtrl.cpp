@@ -6,6 +6,7 @@
 #include "Darvo_diaGrid.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 #include <QUdpSocket>
@@ -82,9 +83,7 @@ oscCtrl::oscCtrl(winMain& wMain, QObject* pPare) : QObject(pPare), w(wMain) {
     });
 }
 
-oscCtrl::~oscCtrl() {
-    if (sock) w.gFlogMore = nullptr;
-}
+oscCtrl::~oscCtrl() = default;
 
 bool oscCtrl::fOscOpen(const QString& sHost, quint16 iPort, QString& sFail) {
     QHostAddress qHost;
@@ -105,7 +104,8 @@ bool oscCtrl::fOscOpen(const QString& sHost, quint16 iPort, QString& sFail) {
     sock->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 20);
     connect(sock, &QUdpSocket::readyRead, this, &oscCtrl::fOscRead);
     // The log of the loaded file says how many commands were ignored.
-    w.gFlogMore = [this] { return fOscLogx(); };
+    // Deleted as the main window's child, after its members: the hook checks the object instead.
+    w.gFlogMore = [pCtrl = QPointer<oscCtrl>(this)] { return pCtrl ? pCtrl->fOscLogx() : QString(); };
     return true;
 }
 

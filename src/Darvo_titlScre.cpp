@@ -236,7 +236,11 @@ void titlScre::fScreAdde(QScreen* pAdde) {
 
 void titlScre::fScreRemo(QScreen* pRemo) {
     // The show goes on on the operator's screen, the choice kept for when the screen comes back.
-    if (pRemo == pScre.data() || (pScre.isNull() && wTitl && wTitl->isVisible())) fMove(nullptr);
+    // The operator's screen gone, the titles screen is the primary now: the titles give it way, or
+    // they would cover the grid, the bar and every dialog with no key to bring them back.
+    if (pRemo == pScre.data() || pScre.data() == QGuiApplication::primaryScreen() ||
+        (pScre.isNull() && wTitl && wTitl->isVisible()))
+        fMove(nullptr);
 }
 
 void titlScre::fScreGeom() {
