@@ -5,6 +5,7 @@
 // with it running beside the show, each against its target. Exit status 1 when a target is missed.
 // Usage: bench_feed [VIEWERS] [TITLES]   (default 2500 and 20)
 #include "benchshow.h"
+#include "feedutil.h"
 
 #include "Darvo_diaFeed.h"
 
@@ -51,14 +52,6 @@ public:
         }
     }
 };
-
-qint64 fTick(qint64 iPid) {
-    QFile oStat(QString("/proc/%1/stat").arg(iPid));
-    if (!oStat.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray aStat = oStat.readAll();
-    const QList<QByteArray> aPart = aStat.mid(aStat.lastIndexOf(')') + 2).split(' ');
-    return aPart.size() > 12 ? aPart.at(11).toLongLong() + aPart.at(12).toLongLong() : -1;
-}
 
 double fRssx(qint64 iPid) {
     QFile oStat(QString("/proc/%1/status").arg(iPid));
@@ -170,7 +163,7 @@ int main(int argc, char** argv) {
 
     // Twenty titles, each from the display to every viewer, one after the other.
     std::vector<qint64> aSent(iTitl + 2, 0);
-    const qint64 iTic0 = fTick(iPid);
+    const qint64 iTic0 = feedutil::fTick(iPid);
     int iBase = fRecv();
     for (int n = 0; n < iTitl; ++n) {
         QCoreApplication::processEvents();
@@ -181,7 +174,7 @@ int main(int argc, char** argv) {
         iBase = fRecv();
         QTest::qWait(100);
     }
-    const qint64 iTic1 = fTick(iPid);
+    const qint64 iTic1 = feedutil::fTick(iPid);
     // Arrival times against the moment each title's key was pressed; titles are told by number.
     std::vector<double> aLate;
     std::vector<int> aSeqs;

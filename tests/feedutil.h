@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,15 @@
 #include <QWebSocket>
 
 namespace feedutil {
+
+/// CPU time (user + system) of a process, in clock ticks; -1 when it cannot be read.
+inline qint64 fTick(qint64 iPid) {
+    QFile oStat(QString("/proc/%1/stat").arg(iPid));
+    if (!oStat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray aStat = oStat.readAll();
+    const QList<QByteArray> aPart = aStat.mid(aStat.lastIndexOf(')') + 2).split(' ');
+    return aPart.size() > 12 ? aPart.at(11).toLongLong() + aPart.at(12).toLongLong() : -1;
+}
 
 /// The feed program of this build, unless DARVO_FEED names another.
 inline QString feedPath() {

@@ -156,6 +156,14 @@ int fillTitles(winMain& w, const QString& sName, const QList<QStringList>& aTitl
     return openTitles(w, writeTitles(sName, aTitl));
 }
 
+void lineEndRows() {
+    QTest::addColumn<QByteArray>("aEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("CR only") << QByteArray("\r");
+    QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+}
+
 // ---- modal boxes ----
 
 void onModal(const std::function<bool(QWidget*)>& fAnswer, int iMs) {

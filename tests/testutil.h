@@ -51,6 +51,10 @@ int openTitles(winMain& w, const QString& sPath);
 /// writeTitles, then openTitles: fills the grid from a file as the program would.
 int fillTitles(winMain& w, const QString& sName, const QList<QStringList>& aTitl);
 
+/// The rows of a _data() function over line ends, column "aEnd": LF, CR LF, a lone CR, CR CR LF,
+/// each read as a title file's lines are.
+void lineEndRows();
+
 // ---- modal boxes ----
 
 /// Hands the next modal dialog to fAnswer from the event loop while the dialog runs, again on

@@ -235,13 +235,7 @@ private slots:
     }
 
     // Lines end as a title file's may; a file of lone CRs is read line by line, not as one.
-    void lineEnds_data() {
-        QTest::addColumn<QByteArray>("aEnd");
-        QTest::newRow("LF") << QByteArray("\n");
-        QTest::newRow("CR LF") << QByteArray("\r\n");
-        QTest::newRow("CR only") << QByteArray("\r");
-        QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
-    }
+    void lineEnds_data() { testutil::lineEndRows(); }
     void lineEnds() {
         QFETCH(QByteArray, aEnd);
         w->gConf = 1;

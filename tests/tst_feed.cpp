@@ -49,15 +49,6 @@ bool fAllAt(const Views& aView, qint64 iSeqn, int iMs = 20000) {
         iMs);
 }
 
-// CPU time (user + system) of a process, in clock ticks.
-qint64 fTick(qint64 iPid) {
-    QFile oStat(QString("/proc/%1/stat").arg(iPid));
-    if (!oStat.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray aStat = oStat.readAll();
-    const QList<QByteArray> aPart = aStat.mid(aStat.lastIndexOf(')') + 2).split(' ');
-    return aPart.size() > 12 ? aPart.at(11).toLongLong() + aPart.at(12).toLongLong() : -1;
-}
-
 // One raw request to the feed; the whole answer once the feed has closed the connection.
 QByteArray fAsk(quint16 iPort, const QByteArray& aHead) {
     QTcpSocket qSock;
@@ -312,9 +303,10 @@ private slots:
         }
         // Settled: the feed uses next to nothing.
         QTest::qWait(500);
-        const qint64 iTick = fTick(oFeed.qProc.processId());
+        const qint64 iTick = feedutil::fTick(oFeed.qProc.processId());
         QTest::qWait(2000);
-        const double dLoad = double(fTick(oFeed.qProc.processId()) - iTick) / sysconf(_SC_CLK_TCK) / 2.0;
+        const double dLoad =
+            double(feedutil::fTick(oFeed.qProc.processId()) - iTick) / sysconf(_SC_CLK_TCK) / 2.0;
         QVERIFY2(dLoad < 0.2, qPrintable(QString("CPU %1 of a core").arg(dLoad)));
         // The viewers it took still get the titles.
         oFeed.fTitl({"still here"});

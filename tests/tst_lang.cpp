@@ -242,13 +242,7 @@ private slots:
     }
 
     // Its lines end as a title file's may.
-    void lineEnds_data() {
-        QTest::addColumn<QByteArray>("aEnd");
-        QTest::newRow("LF") << QByteArray("\n");
-        QTest::newRow("CR LF") << QByteArray("\r\n");
-        QTest::newRow("CR only") << QByteArray("\r");
-        QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
-    }
+    void lineEnds_data() { testutil::lineEndRows(); }
     void lineEnds() {
         QFETCH(QByteArray, aEnd);
         fWriteOther("[Testish]" + aEnd + fEntry("butOkOk", "Okay").replace("\n", aEnd) +
